@@ -1,0 +1,61 @@
+#include "engine/assets/assets.h"
+
+#include <filesystem>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/scene/type.h"
+
+namespace engine {
+namespace {
+std::string g_root = "content";
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Loaders() {
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders;
+    return loaders;
+}
+std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache() {
+    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    return cache;
+}
+}  // namespace
+
+void Assets::SetRoot(std::string contentDir) { g_root = std::move(contentDir); }
+const std::string& Assets::Root() { return g_root; }
+
+std::string Assets::FullPath(std::string_view path) {
+    namespace fs = std::filesystem;
+    // Content paths never leave the content folder.
+    fs::path rel = fs::path(path).lexically_normal();
+    if (rel.empty() || rel.is_absolute() || *rel.begin() == "..") return {};
+    fs::path full = fs::path(g_root) / rel;
+    std::error_code ec;
+    return fs::is_regular_file(full, ec) ? full.string() : std::string();
+}
+
+void Assets::SetLoaderErased(std::type_index t, std::function<std::shared_ptr<void>(const std::string&)> loader) {
+    Loaders()[t] = std::move(loader);
+}
+
+std::shared_ptr<void> Assets::LoadErased(std::type_index t, std::string_view path) {
+    auto key = std::make_pair(t, std::string(path));
+    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    auto loader = Loaders().find(t);
+    if (loader == Loaders().end()) throw ContentError(fmt::format("no loader for assets like '{}'", path));
+    const std::string full = FullPath(path);
+    if (full.empty()) throw ContentError(fmt::format("no asset '{}' under {}", path, g_root));
+    std::shared_ptr<void> asset;
+    try {
+        asset = loader->second(full);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentError(fmt::format("{}: {}", full, e.what()));
+    }
+    Cache()[key] = asset;
+    return asset;
+}
+
+void Assets::ClearCache() { Cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Assets named by content paths (relative to the content folder), loaded once and shared.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class Assets {
+public:
+    static void SetRoot(std::string contentDir);
+    static const std::string& Root();
+    /// The file of a content path; empty when there is none.
+    static std::string FullPath(std::string_view path);
+
+    /// Registers how a type of asset loads from its file. The loader throws std::exception on failure.
+    template <class T>
+    static void SetLoader(std::function<std::shared_ptr<T>(const std::string& fullPath)> loader) {
+        SetLoaderErased(std::type_index(typeid(T)),
+                        [loader](const std::string& p) -> std::shared_ptr<void> { return loader(p); });
+    }
+    /// The asset at a content path, cached; throws ContentError naming the path when it cannot load.
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(std::remove_const_t<T>)), path));
+    }
+    static void ClearCache();
+
+    static void SetLoaderErased(std::type_index t, std::function<std::shared_ptr<void>(const std::string&)> loader);
+    static std::shared_ptr<void> LoadErased(std::type_index t, std::string_view path);
+};
+
+}  // namespace engine

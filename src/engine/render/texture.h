@@ -1,0 +1,48 @@
+#pragma once
+// Pictures on the GPU, and sprites: a rectangle of a texture with nine-slice borders and a pivot.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class Texture {
+public:
+    /// RGBA8 pixels, rows from the bottom up (as GL reads them).
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool smooth = true,
+                                               bool mipmaps = false);
+    /// Loads a PNG file; the asset loader for textures uses it. Throws std::runtime_error.
+    static std::shared_ptr<Texture> LoadPng(const std::string& path);
+    ~Texture();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    unsigned Id() const { return id_; }
+    void Update(int x, int y, int w, int h, const uint8_t* rgba);
+
+private:
+    Texture() = default;
+    int width_ = 0, height_ = 0;
+    unsigned id_ = 0;
+};
+
+/// A sprite asset: "sprites/shield.png", with an optional "sprites/shield.yaml" beside it giving
+/// `border: [left, bottom, right, top]` in pixels (nine-slice), `pivot: [x, y]` in 0..1 and
+/// `pixelsPerUnit`.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    glm::vec4 uv{0, 0, 1, 1};      ///< u0, v0, u1, v1
+    glm::vec4 border{0};           ///< pixels: left, bottom, right, top
+    glm::vec2 size{0};             ///< pixels
+    glm::vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+};
+
+/// Encodes RGBA8 pixels (rows from the bottom up) as a PNG file. False on failure.
+bool SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace engine::render

@@ -1,0 +1,39 @@
+#pragma once
+// Bindings: calls from content (a button's click, an animation event) to components' operations by name.
+//   onClick:
+//     - call: SoundPlayer.Play              # a component on this object
+//     - target: /Canvas/Panel
+//       call: Panel.Show
+//       arg: 2
+// or, short, "Type.Operation" or "Path:Type.Operation".
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/codec.h"
+
+namespace engine {
+
+struct BoundCall {
+    Ref<Component> target;
+    const OperationInfo* op = nullptr;
+    OperationArg arg;
+};
+
+class Binding {
+public:
+    std::vector<BoundCall> calls;
+    /// Calls each bound operation whose component still lives; a fault ends only that call.
+    void Invoke() const;
+    bool Empty() const { return calls.empty(); }
+    void Add(Component& target, std::string_view operation, OperationArg arg = {});
+};
+
+/// Calls "Type.Operation", or the first component's "Operation", on an object. False when none has it.
+bool InvokeOperation(Object& target, std::string_view name, const OperationArg& arg = {});
+
+template <>
+struct Codec<Binding> {
+    static void Read(const YAML::Node& n, Binding& out, LoadContext& ctx);
+};
+
+}  // namespace engine

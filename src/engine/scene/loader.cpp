@@ -1,0 +1,448 @@
+#include "engine/scene/loader.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/type.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, YAML::Node, std::less<>>& FileCache() {
+    static std::map<std::string, YAML::Node, std::less<>> cache;
+    return cache;
+}
+
+std::string TemplateFile(std::string_view path) {
+    std::string p = "templates/" + std::string(path);
+    if (!p.ends_with(".yaml")) p += ".yaml";
+    return p;
+}
+
+const char* const kObjectKeys =
+    "name, tag, layer, active, static, order, position, rotation, scale, components, children, template, params, "
+    "overrides";
+
+bool IsObjectKey(std::string_view k) {
+    for (std::string_view known : {"name", "tag", "layer", "active", "static", "order", "position", "rotation", "scale",
+                                   "components", "children", "template", "params", "overrides"})
+        if (k == known) return true;
+    return false;
+}
+
+class Builder {
+public:
+    explicit Builder(Scene& scene) : scene_(scene) {}
+
+    Object& BuildObject(const YAML::Node& node, Object* parent, LoadContext& ctx, bool* activeOut = nullptr) {
+        YAML::Node n = ctx.Resolve(node);
+        if (!n.IsMap()) ctx.Fail("expected an object: a mapping with name, components, children...");
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            const std::string key = it->first.as<std::string>();
+            if (!IsObjectKey(key)) {
+                ctx.mark = it->first.Mark();
+                ctx.Fail(fmt::format("an object has no '{}' (expected one of: {})", key, kObjectKeys));
+            }
+        }
+        if (n["template"]) return BuildInstance(n, parent, ctx, activeOut);
+        if (n["params"] || n["overrides"]) {
+            ctx.mark = n.Mark();
+            ctx.Fail("'params' and 'overrides' go with 'template'");
+        }
+        std::string name = "Object";
+        if (n["name"]) ReadValue(n["name"], name, ctx);
+        Object& o = Object::CreateIn(scene_, parent, name);
+        const bool wasRoot = !ctx.root;
+        if (wasRoot && templateDepth_ > 0) ctx.root = &o;
+        ApplyObjectKeys(n, o, ctx, activeOut);
+        return o;
+    }
+
+private:
+    // Keys that may stand on a plain object and on a template instance alike.
+    void ApplyObjectKeys(const YAML::Node& n, Object& o, LoadContext& ctx, bool* activeOut) {
+        Object* savedSelf = ctx.self;
+        ctx.self = &o;
+        if (n["name"]) {
+            std::string name;
+            ReadValue(n["name"], name, ctx);
+            o.SetName(name);
+        }
+        if (n["tag"]) {
+            std::string tag;
+            ReadValue(n["tag"], tag, ctx);
+            o.SetTag(tag);
+        }
+        if (n["layer"]) {
+            int layer = 0;
+            ReadValue(n["layer"], layer, ctx);
+            if (layer < 0 || layer > 31) ctx.Fail("a layer is from 0 to 31");
+            o.SetLayer(layer);
+        }
+        if (n["static"]) {
+            bool s = false;
+            ReadValue(n["static"], s, ctx);
+            o.SetStatic(s);
+        }
+        if (n["order"]) {
+            int order = 0;
+            ReadValue(n["order"], order, ctx);
+            o.SetOrder(order);
+        }
+        if (n["position"]) {
+            glm::vec3 p;
+            ReadValue(n["position"], p, ctx);
+            o.transform().SetLocalPosition(p);
+        }
+        if (n["rotation"]) {
+            glm::quat q;
+            ReadValue(n["rotation"], q, ctx);
+            o.transform().SetLocalRotation(q);
+        }
+        if (n["scale"]) {
+            YAML::Node s = ctx.Resolve(n["scale"]);
+            glm::vec3 v;
+            if (s.IsScalar()) {
+                float f = 1;
+                ReadValue(s, f, ctx);
+                v = glm::vec3(f);
+            } else {
+                ReadValue(s, v, ctx);
+            }
+            o.transform().SetLocalScale(v);
+        }
+        if (YAML::Node comps = n["components"]) {
+            comps = ctx.Resolve(comps);
+            if (!comps.IsSequence()) ctx.Fail("'components' is a list");
+            for (size_t i = 0; i < comps.size(); ++i) BuildComponent(comps[i], o, ctx);
+        }
+        if (YAML::Node children = n["children"]) {
+            children = ctx.Resolve(children);
+            if (!children.IsSequence()) ctx.Fail("'children' is a list");
+            for (size_t i = 0; i < children.size(); ++i) {
+                LoadContext child = ctx;
+                BuildObject(children[i], &o, child);
+            }
+        }
+        if (n["active"]) {
+            bool active = true;
+            ReadValue(n["active"], active, ctx);
+            if (activeOut)
+                *activeOut = active;
+            else
+                o.activeSelfForLoad(active);
+        }
+        ctx.self = savedSelf;
+    }
+
+    void BuildComponent(const YAML::Node& node, Object& o, LoadContext& ctx) {
+        YAML::Node n = ctx.Resolve(node);
+        std::string typeName;
+        if (n.IsScalar()) {
+            typeName = n.Scalar();
+        } else if (n.IsMap() && n["type"]) {
+            ReadValue(n["type"], typeName, ctx);
+        } else {
+            ctx.Fail("expected a component: {type: Name, ...fields}");
+        }
+        const TypeInfo* info = TypeRegistry::Get().Find(typeName);
+        if (!info || !info->create) {
+            std::string known;
+            for (auto& k : TypeRegistry::Get().ComponentNames()) known += (known.empty() ? "" : ", ") + k;
+            ctx.Fail(fmt::format("unknown component '{}' (known: {})", typeName, known));
+        }
+        Component& c = o.AddComponent(info->create());
+        if (!n.IsMap()) return;
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            const std::string key = it->first.as<std::string>();
+            ctx.mark = it->first.Mark();
+            if (key == "type") continue;
+            if (key == "enabled") {
+                bool e = true;
+                ReadValue(it->second, e, ctx);
+                c.SetEnabled(e);
+            } else if (key == "order") {
+                int order = 0;
+                ReadValue(it->second, order, ctx);
+                c.SetOrder(order);
+            } else {
+                const FieldInfo* f = info->FindField(key);
+                if (!f)
+                    ctx.Fail(fmt::format("{} has no field '{}' (expected one of: enabled, order, {})", typeName, key,
+                                         info->FieldNames()));
+                f->read(info->self(&c), it->second, ctx);
+            }
+        }
+    }
+
+    Object& BuildInstance(const YAML::Node& n, Object* parent, LoadContext& ctx, bool* activeOut) {
+        Template t;
+        ReadValue(n["template"], t, ctx);
+        const std::string file = TemplateFile(t.path);
+        YAML::Node tpl = SceneLoader::File(file);
+        if (!tpl.IsMap() || !tpl["object"]) {
+            LoadContext f = ctx;
+            f.file = Assets::Root() + "/" + file;
+            f.mark = tpl.Mark();
+            f.Fail("a template holds 'object:' (and 'params:' with their defaults)");
+        }
+        if (templateDepth_ > 32) ctx.Fail("templates nest more than 32 deep (does one include itself?)");
+
+        // Parameters: the template's defaults, then the instance's values, read where they are written.
+        auto scope = std::make_unique<ParamScope>();
+        if (YAML::Node defaults = tpl["params"]) {
+            if (!defaults.IsMap()) {
+                LoadContext f = ctx;
+                f.file = Assets::Root() + "/" + file;
+                f.mark = defaults.Mark();
+                f.Fail("'params' is a mapping of names to default values");
+            }
+            for (auto it = defaults.begin(); it != defaults.end(); ++it) scope->values[it->first.as<std::string>()] = it->second;
+        }
+        if (YAML::Node given = n["params"]) {
+            given = ctx.Resolve(given);
+            if (!given.IsMap()) ctx.Fail("'params' is a mapping of names to values");
+            for (auto it = given.begin(); it != given.end(); ++it) {
+                const std::string key = it->first.as<std::string>();
+                ctx.mark = it->first.Mark();
+                if (!scope->values.count(key)) {
+                    std::string known;
+                    for (auto& [k, v] : scope->values) known += (known.empty() ? "" : ", ") + k;
+                    ctx.Fail(fmt::format("template '{}' has no parameter '{}' (it has: {})", t.path, key,
+                                         known.empty() ? "none" : known));
+                }
+                scope->values[key] = Substituted(it->second, ctx);
+            }
+        }
+        LoadContext inner;
+        inner.file = Assets::Root() + "/" + file;
+        inner.scene = &scene_;
+        inner.params = scope.get();
+        inner.deferred = ctx.deferred;
+        inner.root = nullptr;
+        ++templateDepth_;
+        bool innerActive = true;
+        Object& o = BuildObject(tpl["object"], parent, inner, &innerActive);
+        --templateDepth_;
+        scopes_.push_back(std::move(scope));
+
+        // The instance's own keys, read in the instance's file; overrides reach inside the template.
+        bool outerActive = innerActive;
+        ApplyObjectKeys(n, o, ctx, &outerActive);
+        if (YAML::Node ov = n["overrides"]) ApplyOverrides(ctx.Resolve(ov), o, ctx);
+        if (activeOut)
+            *activeOut = outerActive;
+        else
+            o.activeSelfForLoad(outerActive);
+        return o;
+    }
+
+    // A parameter's value with the outer template's parameters already put in, all the way down.
+    YAML::Node Substituted(const YAML::Node& n, LoadContext& ctx) {
+        YAML::Node v = ctx.Resolve(n);
+        if (v.IsSequence()) {
+            YAML::Node out(YAML::NodeType::Sequence);
+            for (size_t i = 0; i < v.size(); ++i) out.push_back(Substituted(v[i], ctx));
+            return out;
+        }
+        if (v.IsMap()) {
+            YAML::Node out(YAML::NodeType::Map);
+            for (auto it = v.begin(); it != v.end(); ++it) out[it->first.as<std::string>()] = Substituted(it->second, ctx);
+            return out;
+        }
+        return v;
+    }
+
+    void ApplyOverrides(const YAML::Node& ov, Object& instance, LoadContext& ctx) {
+        if (!ov.IsMap()) ctx.Fail("'overrides' maps a child's path to what changes on it");
+        for (auto it = ov.begin(); it != ov.end(); ++it) {
+            const std::string path = it->first.as<std::string>();
+            ctx.mark = it->first.Mark();
+            Object* target = (path == "." || path.empty()) ? &instance : instance.Find(path);
+            if (!target) ctx.Fail(fmt::format("the template has no child '{}'", path));
+            YAML::Node body = ctx.Resolve(it->second);
+            if (!body.IsMap()) ctx.Fail("an override is a mapping of object keys and component types");
+            LoadContext oc = ctx;
+            oc.root = &instance;
+            oc.self = target;
+            YAML::Node objectKeys(YAML::NodeType::Map);
+            for (auto kv = body.begin(); kv != body.end(); ++kv) {
+                const std::string key = kv->first.as<std::string>();
+                oc.mark = kv->first.Mark();
+                if (key == "components" || key == "children" || key == "template") {
+                    oc.Fail("an override changes what is there; add components or children on the instance itself");
+                } else if (IsObjectKey(key)) {
+                    objectKeys[key] = kv->second;
+                } else {
+                    const TypeInfo* info = TypeRegistry::Get().Find(key);
+                    if (!info || !info->create)
+                        oc.Fail(fmt::format("'{}' is neither an object key ({}) nor a component type", key, kObjectKeys));
+                    Component* comp = nullptr;
+                    for (auto& c : target->Components())
+                        if (c->Type() == info) comp = c.get();
+                    if (!comp) oc.Fail(fmt::format("'{}' has no {} to override", target->Path(), key));
+                    ReadRecordInto(kv->second, *comp, *info, oc);
+                }
+            }
+            if (objectKeys.size() > 0) {
+                bool active = target->ActiveSelf();
+                ApplyObjectKeys(objectKeys, *target, oc, &active);
+                target->activeSelfForLoad(active);
+            }
+        }
+    }
+
+    void ReadRecordInto(const YAML::Node& node, Component& c, const TypeInfo& info, LoadContext& ctx) {
+        YAML::Node n = ctx.Resolve(node);
+        if (!n.IsMap()) ctx.Fail(fmt::format("expected fields of {}", info.name));
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            const std::string key = it->first.as<std::string>();
+            ctx.mark = it->first.Mark();
+            if (key == "enabled") {
+                bool e = true;
+                ReadValue(it->second, e, ctx);
+                c.SetEnabled(e);
+                continue;
+            }
+            const FieldInfo* f = info.FindField(key);
+            if (!f) ctx.Fail(fmt::format("{} has no field '{}' (expected one of: enabled, {})", info.name, key, info.FieldNames()));
+            f->read(info.self(&c), it->second, ctx);
+        }
+    }
+
+    Scene& scene_;
+    int templateDepth_ = 0;
+
+public:
+    std::vector<std::unique_ptr<ParamScope>> scopes_;
+};
+
+void RunDeferred(std::vector<std::function<void()>>& deferred) {
+    // Resolutions may add more (a binding inside a record): run until none is left.
+    for (size_t i = 0; i < deferred.size(); ++i) {
+        auto f = std::move(deferred[i]);
+        f();
+    }
+    deferred.clear();
+}
+
+}  // namespace
+
+void Codec<Template>::Read(const YAML::Node& n, Template& out, LoadContext& ctx) {
+    out.path.clear();
+    if (n.IsNull()) return;
+    std::string path = ScalarText(n, ctx, "a template's path");
+    if (Assets::FullPath(TemplateFile(path)).empty()) ctx.Fail(fmt::format("no template '{}' ({})", path, TemplateFile(path)));
+    out.path = path;
+}
+
+YAML::Node SceneLoader::File(std::string_view path) {
+    if (auto it = FileCache().find(path); it != FileCache().end()) return it->second;
+    const std::string full = Assets::FullPath(path);
+    if (full.empty()) throw ContentError(fmt::format("{}/{}: no such file", Assets::Root(), path));
+    YAML::Node n;
+    try {
+        n = YAML::LoadFile(full);
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}:{}: {}", full, e.mark.line + 1, e.mark.column + 1, e.msg));
+    }
+    FileCache()[std::string(path)] = n;
+    return n;
+}
+
+std::vector<std::string> SceneLoader::List(std::string_view folder, std::string_view ending) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path base = fs::path(Assets::Root());
+    for (auto it = fs::recursive_directory_iterator(base / folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().string().ends_with(ending))
+            out.push_back(fs::relative(it->path(), base).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void SceneLoader::Install(World& world) {
+    world.builder = [](const std::string& name, const std::string& path, int index) { return Build(name, path, index); };
+}
+
+std::unique_ptr<Scene> SceneLoader::Build(const std::string& name, const std::string& path, int buildIndex) {
+    auto scene = std::make_unique<Scene>(name, path, buildIndex);
+    YAML::Node root = File(path);
+    std::vector<std::function<void()>> deferred;
+    LoadContext ctx;
+    ctx.file = Assets::Root() + "/" + path;
+    ctx.scene = scene.get();
+    ctx.deferred = &deferred;
+    ctx.mark = root.Mark();
+    if (!root.IsMap()) ctx.Fail("a scene file holds 'objects:', a list of objects");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string key = it->first.as<std::string>();
+        ctx.mark = it->first.Mark();
+        if (key != "objects") ctx.Fail(fmt::format("a scene file has no '{}' (expected objects)", key));
+    }
+    Builder builder(*scene);
+    YAML::Node objects = root["objects"];
+    if (objects && !objects.IsNull()) {
+        if (!objects.IsSequence()) ctx.Fail("'objects' is a list");
+        for (size_t i = 0; i < objects.size(); ++i) {
+            LoadContext oc = ctx;
+            builder.BuildObject(objects[i], nullptr, oc);
+        }
+    }
+    RunDeferred(deferred);
+    return scene;
+}
+
+Object* SceneLoader::Spawn(const Template& t, Object* parent, const YAML::Node& params) {
+    World& world = World::Current();
+    Scene* scene = parent ? parent->GetScene() : world.ActiveScene();
+    if (!scene) scene = &world.Persistent();
+    // Built under an inactive holder so that every field is read before anything runs.
+    Object& holder = Object::CreateIn(*scene, parent, "(spawning)");
+    holder.activeSelfForLoad(false);
+    std::vector<std::function<void()>> deferred;
+    LoadContext ctx;
+    ctx.file = "(spawn)";
+    ctx.scene = scene;
+    ctx.deferred = &deferred;
+    Builder builder(*scene);
+    Object* made = nullptr;
+    bool active = true;
+    try {
+        YAML::Node node(YAML::NodeType::Map);
+        node["template"] = t.path;
+        if (params && params.IsMap() && params.size() > 0) node["params"] = params;
+        made = &builder.BuildObject(node, &holder, ctx, &active);
+        RunDeferred(deferred);
+    } catch (const std::exception& e) {
+        Error("cannot spawn '{}': {}", t.path, e.what());
+        holder.Destroy();
+        return nullptr;
+    }
+    made->activeSelfForLoad(active);
+    made->SetParent(parent, false);
+    holder.Destroy();
+    return made;
+}
+
+Object* SceneLoader::Spawn(const Template& t, glm::vec3 position, glm::quat rotation, Object* parent) {
+    Object* o = Spawn(t, parent);
+    if (o) o->transform().SetPositionAndRotation(position, rotation);
+    return o;
+}
+
+void SceneLoader::LoadRecordErased(std::string_view path, void* out, const TypeInfo& info) {
+    YAML::Node n = File(path);
+    std::vector<std::function<void()>> deferred;
+    LoadContext ctx;
+    ctx.file = Assets::Root() + "/" + std::string(path);
+    ctx.deferred = &deferred;
+    ctx.mark = n.Mark();
+    ReadRecord(n, out, info, ctx);
+    RunDeferred(deferred);
+}
+
+}  // namespace engine
