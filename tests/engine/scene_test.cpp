@@ -22,12 +22,12 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     Object* tower = s->Find("Tower");
     ASSERT_NE(tower, nullptr);
     Probe* tp = tower->Get<Probe>();
-    EXPECT_FLOAT_EQ(tp->speed, 6.0f);                   // ${height * 1.5}
-    EXPECT_EQ(tp->label, "pillar tall");                 // text interpolation
-    EXPECT_EQ(tp->target.Get(), tower->Find("Cap"));     // relative to the template's root
+    EXPECT_FLOAT_EQ(tp->speed, 6.0f);                 // ${height * 1.5}
+    EXPECT_EQ(tp->label, "pillar tall");              // text interpolation
+    EXPECT_EQ(tp->target.Get(), tower->Find("Cap"));  // relative to the template's root
     EXPECT_FLOAT_EQ(tower->transform().LocalScale().y, 4);
-    EXPECT_FALSE(tower->Find("Cap")->ActiveSelf());      // override
-    EXPECT_EQ(p->target.Get(), tower->Find("Cap"));      // absolute path
+    EXPECT_FALSE(tower->Find("Cap")->ActiveSelf());  // override
+    EXPECT_EQ(p->target.Get(), tower->Find("Cap"));  // absolute path
 
     p->onPoke.Invoke();
     EXPECT_EQ(p->count, 1);
@@ -79,7 +79,8 @@ TEST_P(ContentErrors, NameFileLineAndWhatWasExpected) {
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string root = dir;
     std::filesystem::create_directories(root + "/scenes");
-    std::filesystem::create_directory_symlink(std::string(BRACKENHOLT_TEST_CONTENT) + "/templates", root + "/templates");
+    std::filesystem::create_directory_symlink(std::string(BRACKENHOLT_TEST_CONTENT) + "/templates",
+                                              root + "/templates");
     engine::Assets::SetRoot(root);
     const std::string path = root + "/scenes/broken.yaml";
     {
@@ -103,11 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCase{"objects:\n  - name: A\n    components: [Nope]\n", ":3:18: unknown component 'Nope'"},
                       BrokenCase{"objects:\n  - name: A\n    components:\n      - {type: Probe, sped: 1}\n",
                                  ":4:23: Probe has no field 'sped' (expected one of: enabled, order, speed"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, speed: fast}\n", "expected a number, found 'fast'"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, target: /Nowhere}\n", "no object at '/Nowhere'"},
+                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, speed: fast}\n",
+                                 "expected a number, found 'fast'"},
+                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, target: /Nowhere}\n",
+                                 "no object at '/Nowhere'"},
                       BrokenCase{"objects:\n  - components:\n      - {type: Probe, mood: Midnight}\n",
                                  "expected one of: Morning, Noon, Dusk; found 'Midnight'"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, onPoke: Probe.Fly}\n", "has no operation 'Probe.Fly'"},
-                      BrokenCase{"objects:\n  - template: pillar\n    params: {width: 2}\n", "template 'pillar' has no parameter 'width'"},
+                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, onPoke: Probe.Fly}\n",
+                                 "has no operation 'Probe.Fly'"},
+                      BrokenCase{"objects:\n  - template: pillar\n    params: {width: 2}\n",
+                                 "template 'pillar' has no parameter 'width'"},
                       BrokenCase{"objects:\n  - template: nothing\n", "no template 'nothing'"},
                       BrokenCase{"objects:\n  - name: [unclosed\n", "scenes/broken.yaml:"}));

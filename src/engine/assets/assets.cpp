@@ -1,9 +1,9 @@
 #include "engine/assets/assets.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "engine/scene/type.h"
 

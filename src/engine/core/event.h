@@ -84,7 +84,8 @@ private:
         return s->id;
     }
     void Compact() {
-        std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return s->removed || (s->life && !s->life->alive); });
+        std::erase_if(slots_,
+                      [](const std::shared_ptr<Slot>& s) { return s->removed || (s->life && !s->life->alive); });
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;

@@ -15,7 +15,7 @@ class Texture;
 struct Vertex2D {
     glm::vec2 position;  ///< pixels
     glm::vec2 uv;
-    glm::vec4 color;     ///< multiplies the texture; straight alpha
+    glm::vec4 color;  ///< multiplies the texture; straight alpha
 };
 
 class Draw2D {

@@ -34,9 +34,9 @@ private:
 /// `pixelsPerUnit`.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    glm::vec4 uv{0, 0, 1, 1};      ///< u0, v0, u1, v1
-    glm::vec4 border{0};           ///< pixels: left, bottom, right, top
-    glm::vec2 size{0};             ///< pixels
+    glm::vec4 uv{0, 0, 1, 1};  ///< u0, v0, u1, v1
+    glm::vec4 border{0};       ///< pixels: left, bottom, right, top
+    glm::vec2 size{0};         ///< pixels
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 };

@@ -66,8 +66,11 @@ void ReadCall(const YAML::Node& n, Binding& out, LoadContext& ctx) {
         if (!comp) {
             std::string known;
             for (auto& comp2 : o->Components())
-                if (comp2->Type()) known += fmt::format("{}{}: {}", known.empty() ? "" : "; ", comp2->Type()->name, comp2->Type()->OperationNames());
-            c.Fail(fmt::format("object '{}' has no operation '{}' ({})", o->Path(), call, known.empty() ? "it has no components" : known));
+                if (comp2->Type())
+                    known += fmt::format("{}{}: {}", known.empty() ? "" : "; ", comp2->Type()->name,
+                                         comp2->Type()->OperationNames());
+            c.Fail(fmt::format("object '{}' has no operation '{}' ({})", o->Path(), call,
+                               known.empty() ? "it has no components" : known));
         }
         BoundCall& bc = out.calls[index];
         bc.target = comp;

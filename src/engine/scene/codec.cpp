@@ -230,7 +230,8 @@ void Codec<Color>::Read(const YAML::Node& n, Color& out, LoadContext& ctx) {
     auto hex = [&](size_t at) {
         unsigned v = 0;
         auto r = std::from_chars(s.data() + at, s.data() + at + 2, v, 16);
-        if (r.ec != std::errc() || r.ptr != s.data() + at + 2) ctx.Fail(fmt::format("expected a colour like \"#ffcc00\", found '{}'", s));
+        if (r.ec != std::errc() || r.ptr != s.data() + at + 2)
+            ctx.Fail(fmt::format("expected a colour like \"#ffcc00\", found '{}'", s));
         return static_cast<float>(v) / 255.0f;
     };
     if (s.size() != 6 && s.size() != 8) ctx.Fail(fmt::format("expected a colour like \"#ffcc00\", found '{}'", s));

@@ -1,10 +1,10 @@
 #pragma once
 // Reading content values: numbers, texts, vectors, colours, enumerations, lists, records, references
 // and assets, with template parameters substituted and errors that give file, line and what was expected.
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
-#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -80,10 +80,10 @@ private:
     uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool created_ = false;
-    bool notified_ = false;   // OnEnable called, OnDisable not yet
-    bool firstRun_ = false;   // OnFirstRun called
-    bool listed_ = false;     // among the active components
-    bool inList_ = false;     // physically in the active list
+    bool notified_ = false;  // OnEnable called, OnDisable not yet
+    bool firstRun_ = false;  // OnFirstRun called
+    bool listed_ = false;    // among the active components
+    bool inList_ = false;    // physically in the active list
     bool destroying_ = false;
     bool destroyed_ = false;
     LifeToken life_ = std::make_shared<engine::Life>();

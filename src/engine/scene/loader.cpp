@@ -199,7 +199,8 @@ private:
                 f.mark = defaults.Mark();
                 f.Fail("'params' is a mapping of names to default values");
             }
-            for (auto it = defaults.begin(); it != defaults.end(); ++it) scope->values[it->first.as<std::string>()] = it->second;
+            for (auto it = defaults.begin(); it != defaults.end(); ++it)
+                scope->values[it->first.as<std::string>()] = it->second;
         }
         if (YAML::Node given = n["params"]) {
             given = ctx.Resolve(given);
@@ -249,7 +250,8 @@ private:
         }
         if (v.IsMap()) {
             YAML::Node out(YAML::NodeType::Map);
-            for (auto it = v.begin(); it != v.end(); ++it) out[it->first.as<std::string>()] = Substituted(it->second, ctx);
+            for (auto it = v.begin(); it != v.end(); ++it)
+                out[it->first.as<std::string>()] = Substituted(it->second, ctx);
             return out;
         }
         return v;
@@ -278,7 +280,8 @@ private:
                 } else {
                     const TypeInfo* info = TypeRegistry::Get().Find(key);
                     if (!info || !info->create)
-                        oc.Fail(fmt::format("'{}' is neither an object key ({}) nor a component type", key, kObjectKeys));
+                        oc.Fail(
+                            fmt::format("'{}' is neither an object key ({}) nor a component type", key, kObjectKeys));
                     Component* comp = nullptr;
                     for (auto& c : target->Components())
                         if (c->Type() == info) comp = c.get();
@@ -307,7 +310,9 @@ private:
                 continue;
             }
             const FieldInfo* f = info.FindField(key);
-            if (!f) ctx.Fail(fmt::format("{} has no field '{}' (expected one of: enabled, {})", info.name, key, info.FieldNames()));
+            if (!f)
+                ctx.Fail(fmt::format("{} has no field '{}' (expected one of: enabled, {})", info.name, key,
+                                     info.FieldNames()));
             f->read(info.self(&c), it->second, ctx);
         }
     }
@@ -334,7 +339,8 @@ void Codec<Template>::Read(const YAML::Node& n, Template& out, LoadContext& ctx)
     out.path.clear();
     if (n.IsNull()) return;
     std::string path = ScalarText(n, ctx, "a template's path");
-    if (Assets::FullPath(TemplateFile(path)).empty()) ctx.Fail(fmt::format("no template '{}' ({})", path, TemplateFile(path)));
+    if (Assets::FullPath(TemplateFile(path)).empty())
+        ctx.Fail(fmt::format("no template '{}' ({})", path, TemplateFile(path)));
     out.path = path;
 }
 
@@ -357,7 +363,8 @@ std::vector<std::string> SceneLoader::List(std::string_view folder, std::string_
     std::vector<std::string> out;
     std::error_code ec;
     fs::path base = fs::path(Assets::Root());
-    for (auto it = fs::recursive_directory_iterator(base / folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(base / folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
         if (it->is_regular_file() && it->path().string().ends_with(ending))
             out.push_back(fs::relative(it->path(), base).generic_string());
     std::sort(out.begin(), out.end());
@@ -365,7 +372,9 @@ std::vector<std::string> SceneLoader::List(std::string_view folder, std::string_
 }
 
 void SceneLoader::Install(World& world) {
-    world.builder = [](const std::string& name, const std::string& path, int index) { return Build(name, path, index); };
+    world.builder = [](const std::string& name, const std::string& path, int index) {
+        return Build(name, path, index);
+    };
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const std::string& name, const std::string& path, int buildIndex) {

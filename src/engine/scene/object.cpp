@@ -206,7 +206,8 @@ void Component::Destroy() {
 }
 
 std::string Component::Path() const {
-    return fmt::format("{}:{}", object_ ? object_->Path() : std::string("(no object)"), type_ ? type_->name : std::string("Component"));
+    return fmt::format("{}:{}", object_ ? object_->Path() : std::string("(no object)"),
+                       type_ ? type_->name : std::string("Component"));
 }
 
 void ThrowEmptyRef(const char* typeName) { throw Fault(fmt::format("empty reference used ({})", typeName)); }

@@ -16,7 +16,8 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        ReportFault(state && state->owner && state->ownerLife->alive ? state->owner->Path() + " routine" : "routine", e.what());
+        ReportFault(state && state->owner && state->ownerLife->alive ? state->owner->Path() + " routine" : "routine",
+                    e.what());
     } catch (...) {
         ReportFault("routine", "unknown exception");
     }

@@ -66,7 +66,8 @@ void Transform::SetLocalScale(glm::vec3 s) {
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1), position_) * glm::mat4_cast(rotation_) * glm::scale(glm::mat4(1), scale_);
+        glm::mat4 local =
+            glm::translate(glm::mat4(1), position_) * glm::mat4_cast(rotation_) * glm::scale(glm::mat4(1), scale_);
         const Transform* p = Parent();
         world_ = p ? p->LocalToWorld() * local : local;
         dirty_ = false;

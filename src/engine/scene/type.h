@@ -81,10 +81,14 @@ A ArgAs(const OperationArg& a) {
 template <class A>
 std::string ArgKind() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, std::string>) return "string";
-    else if constexpr (std::is_same_v<D, bool>) return "bool";
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return "int";
-    else return "float";
+    if constexpr (std::is_same_v<D, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<D, bool>)
+        return "bool";
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return "int";
+    else
+        return "float";
 }
 
 template <class M>
@@ -114,8 +118,9 @@ public:
     /// An operation that buttons and animation events can be bound to, with no argument or one.
     template <class C, class R>
     Type& Operation(std::string name, R (C::*method)()) {
-        info_.operations.push_back(
-            {std::move(name), "none", [method](void* self, const OperationArg&) { (static_cast<C*>(static_cast<T*>(self))->*method)(); }});
+        info_.operations.push_back({std::move(name), "none", [method](void* self, const OperationArg&) {
+                                        (static_cast<C*>(static_cast<T*>(self))->*method)();
+                                    }});
         return *this;
     }
     template <class C, class R, class A>
