@@ -172,7 +172,7 @@ TEST_F(Routines, ObjectsDestroyedOrHiddenInsideAnEventAreSafe) {
     engine::Ref<Stepper> bRef = &b;
     engine::Event<> event;
     event.Add(&a, std::function<void()>([&] {
-        b.object().Destroy();
+        if (bRef) bRef->object().Destroy();
         a.object().SetActive(false);
     }));
     event.Add(&b, std::function<void()>([&] { b.ticks++; }));  // still alive until the frame ends
