@@ -1,9 +1,9 @@
 #include "engine/core/config.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <charconv>
-#include <fmt/format.h>
 
 #include "engine/scene/type.h"
 
@@ -27,8 +27,8 @@ void Config::Load(const std::string& file) {
     if (!root.IsMap()) throw ContentError(fmt::format("{}: expected a mapping of settings", file));
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (!it->second.IsScalar() && !it->second.IsNull())
-            throw ContentError(fmt::format("{}:{}: setting '{}' must be a single value", file, it->first.Mark().line + 1,
-                                           it->first.as<std::string>()));
+            throw ContentError(fmt::format("{}:{}: setting '{}' must be a single value", file,
+                                           it->first.Mark().line + 1, it->first.as<std::string>()));
         Values()[it->first.as<std::string>()] = it->second.IsNull() ? std::string() : it->second.Scalar();
     }
 }

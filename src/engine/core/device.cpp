@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 bool g_set = false;
-int64_t g_setAt = 0;      // the date given
-double g_setReal = 0;     // the game's real time when it was given
+int64_t g_setAt = 0;   // the date given
+double g_setReal = 0;  // the game's real time when it was given
 }  // namespace
 
 int64_t Device::NowUtcMicros() {

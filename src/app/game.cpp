@@ -1,0 +1,119 @@
+#include "app/game.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/register.h"
+#include "engine/assets/assets.h"
+#include "engine/core/config.h"
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/sdl_events.h"
+#include "engine/scene/loader.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::string FindContent() {
+    if (const char* env = std::getenv("BRACKENHOLT_CONTENT"); env && *env) return env;
+    std::string base;
+    if (char* p = SDL_GetBasePath()) {
+        base = p;
+        SDL_free(p);
+    }
+    for (fs::path dir = base.empty() ? fs::current_path() : fs::path(base); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "content" / "build.yaml")) return (dir / "content").string();
+        if (dir == dir.parent_path()) break;
+    }
+    if (fs::exists("content/build.yaml")) return "content";
+    return {};
+}
+
+struct Game::Impl {
+    std::unique_ptr<Platform> platform;
+};
+
+Game::Game(Options options, engine::Clock& clock, Display display)
+    : options_(std::move(options)), clock_(clock), display_(display), impl_(std::make_unique<Impl>()) {}
+
+Game::~Game() { Close(); }
+
+bool Game::Start() {
+    const std::string content = FindContent();
+    if (content.empty()) {
+        engine::Error("cannot find the game's content folder (a 'content' folder with build.yaml)");
+        return false;
+    }
+    engine::Folders::SetContent(content);
+    engine::Assets::SetRoot(content);
+    try {
+        engine::Config::Load(content + "/settings.yaml");
+    } catch (const std::exception& e) {
+        engine::Error("{}", e.what());
+        return false;
+    }
+    for (auto& s : options_.sets) engine::Config::Override(s);
+    if (!engine::Folders::SetData(options_.dataDir.empty() ? engine::Folders::DefaultData() : options_.dataDir))
+        return false;
+
+    const uint64_t seed = options_.seedGiven
+                              ? options_.seed
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Random::Seed(seed);
+
+    engine_ = std::make_unique<engine::Engine>(clock_);
+    RegisterTypes();
+    impl_->platform = InstallSystems(*engine_, options_.width, options_.height, display_ == Display::Offscreen);
+    if (!impl_->platform) return false;
+
+    engine::World& world = engine_->world();
+    engine::SceneLoader::Install(world);
+    std::vector<std::string> build;
+    try {
+        YAML::Node list = engine::SceneLoader::File("build.yaml")["scenes"];
+        if (!list || !list.IsSequence())
+            throw engine::ContentError(content + "/build.yaml: expected 'scenes:', a list of scene files");
+        for (auto n : list) build.push_back(n.as<std::string>());
+    } catch (const std::exception& e) {
+        engine::Error("{}", e.what());
+        return false;
+    }
+    world.SetBuild(build);
+
+    std::string first = options_.scene;
+    if (!options_.level.empty()) first = options_.level;
+    if (first.empty()) first = fs::path(world.ScenePathByBuildIndex(0)).stem().string();
+    if (world.BuildIndexOf(first) < 0) {
+        engine::Error("no scene '{}' in the build (content/build.yaml)", first);
+        return false;
+    }
+    // The first scene is built now, so a broken one stops the start with its message.
+    if (!world.LoadSceneNow(first)) return false;
+    if (!options_.level.empty() && world.BuildIndexOf("LevelBase") >= 0)
+        if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
+    return true;
+}
+
+void Game::Frame(bool draw) { engine_->Frame(draw); }
+
+void Game::Close() {
+    if (closed_ || !engine_) return;
+    closed_ = true;
+    engine_->SetPaused(true);
+    engine_->Shutdown();
+    impl_->platform.reset();
+}
+
+int Game::Width() const { return engine::SdlEvents::ScreenWidth(); }
+int Game::Height() const { return engine::SdlEvents::ScreenHeight(); }
+
+bool Game::Screenshot(const std::string& path) {
+    return impl_->platform && impl_->platform->Screenshot(*engine_, path);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// Brackenholt: the game.
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Brackenholt"};
+    app::Options options;
+    app::AddOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    options.seedGiven = cli.count("--seed") > 0;
+    if (!app::CheckOptions(options)) return 2;
+
+    engine::SystemClock clock;
+    app::Game game(options, clock, app::Game::Display::Window);
+    if (!game.Start()) return 1;
+    engine::Engine& engine = game.Engine();
+    using Clock = std::chrono::steady_clock;
+    while (!engine.QuitRequested()) {
+        const auto start = Clock::now();
+        game.Frame(true);
+        // Hold the target frame rate; a minimised game idles.
+        const int fps = engine.Paused() ? 10 : std::max(engine.TargetFrameRate(), 1);
+        const auto next = start + std::chrono::microseconds(1000000 / fps);
+        std::this_thread::sleep_until(next);
+    }
+    game.Close();
+    return 0;
+}

@@ -1,0 +1,254 @@
+#include "driver.h"
+
+#include <cmath>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/device.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+
+namespace playtest {
+namespace {
+constexpr double kWaitLimit = 120;  // seconds of game clock before an `until` or `tap` gives up
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+// The rest of a line after its first word.
+std::string Rest(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t");
+    size_t space = line.find_first_of(" \t", start);
+    if (space == std::string::npos) return {};
+    size_t text = line.find_first_not_of(" \t", space);
+    if (text == std::string::npos) return {};
+    std::string r = line.substr(text);
+    while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.pop_back();
+    return r;
+}
+
+bool Number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty() && std::isfinite(out);
+}
+
+}  // namespace
+
+Driver::Driver(app::Game& game, engine::ManualClock& clock, int fps) : game_(game), clock_(clock), fps_(fps) {
+    faultsSeen_ = engine::FaultCount();
+}
+
+glm::vec2 Driver::Pixel(double fx, double fy) const {
+    return {static_cast<float>(fx * game_.Width()), static_cast<float>(fy * game_.Height())};
+}
+
+bool Driver::Step() {
+    clock_.Advance(1.0 / fps_);
+    game_.Frame(false);
+    if (engine::FaultCount() != faultsSeen_) {
+        faultsSeen_ = engine::FaultCount();
+        faulted_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Driver::RunFor(double seconds, std::string& error) {
+    const int frames = static_cast<int>(std::ceil(seconds * fps_ - 1e-9));
+    for (int i = 0; i < frames; ++i)
+        if (!Step()) {
+            error = "a fault happened (see the log above)";
+            return false;
+        }
+    return true;
+}
+
+bool Driver::Until(const std::function<bool()>& condition, const std::string& what, std::string& error) {
+    const int limit = static_cast<int>(kWaitLimit * fps_);
+    for (int i = 0; i <= limit; ++i) {
+        if (condition()) return true;
+        if (!Step()) {
+            error = "a fault happened (see the log above)";
+            return false;
+        }
+    }
+    error = "waited 120 s for " + what;
+    return false;
+}
+
+bool Driver::FindTappable(const std::string& target, glm::vec2& where) {
+    for (auto& t : VisibleTexts())
+        if (t.hittable && t.text.find(target) != std::string::npos) {
+            where = t.center;
+            return true;
+        }
+    return false;
+}
+
+bool Driver::Tap(glm::vec2 pixel, std::string& error) {
+    engine::Input::FingerDown(0, pixel);
+    if (!Step()) {
+        error = "a fault happened (see the log above)";
+        return false;
+    }
+    engine::Input::FingerUp(0);
+    if (!Step()) {
+        error = "a fault happened (see the log above)";
+        return false;
+    }
+    return true;
+}
+
+bool Driver::Monkey(double seconds, std::string& error) {
+    const int frames = static_cast<int>(seconds * fps_);
+    int held = -1, holdLeft = 0;
+    for (int i = 0; i < frames; ++i) {
+        if (held < 0 && engine::Random::Range(0, 6) == 0) {
+            held = engine::Random::Range(0, 3);
+            holdLeft = engine::Random::Range(1, fps_ * 2);
+            engine::Input::FingerDown(held, Pixel(engine::Random::Value(), engine::Random::Value()));
+        } else if (held >= 0) {
+            if (engine::Random::Range(0, 4) == 0)
+                engine::Input::FingerMove(held, Pixel(engine::Random::Value(), engine::Random::Value()));
+            if (--holdLeft <= 0) {
+                engine::Input::FingerUp(held);
+                held = -1;
+            }
+        }
+        if (engine::Random::Range(0, fps_ * 20) == 0) {
+            game_.Engine().SetPaused(true);
+            if (!Step()) break;
+            game_.Engine().SetPaused(false);
+        }
+        if (!Step()) {
+            error = "a fault happened (see the log above)";
+            return false;
+        }
+    }
+    if (held >= 0) engine::Input::FingerUp(held);
+    return !faulted_;
+}
+
+bool Driver::Command(const std::string& raw, std::string& error) {
+    std::string line = raw.substr(0, raw.find('#'));
+    auto w = Words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    double a = 0, b = 0, c = 0;
+    if (cmd == "wait") {
+        if (w.size() != 2 || !Number(w[1], a) || a < 0) return error = "wait takes SECONDS", false;
+        return RunFor(a, error);
+    }
+    if (cmd == "until" && w.size() >= 3 && w[1] == "scene") {
+        std::string scene = Rest(Rest(line));
+        return Until([&] { return game_.Engine().world().SceneByName(scene) != nullptr; }, "scene " + scene, error);
+    }
+    if (cmd == "until" && w.size() >= 3 && w[1] == "text") {
+        std::string text = Rest(Rest(line));
+        return Until(
+            [&] {
+                for (auto& t : VisibleTexts())
+                    if (t.text.find(text) != std::string::npos) return true;
+                return false;
+            },
+            "text \"" + text + "\"", error);
+    }
+    if (cmd == "until") return error = "until takes 'scene NAME' or 'text TEXT'", false;
+    if (cmd == "tap") {
+        std::string target = Rest(line);
+        if (target.empty()) return error = "tap takes the TEXT of a label or the name of an object", false;
+        glm::vec2 where{0};
+        if (!Until([&] { return FindTappable(target, where); }, "\"" + target + "\" to be tappable", error))
+            return false;
+        return Tap(where, error);
+    }
+    if (cmd == "down" || cmd == "move") {
+        if (w.size() != 4 || !Number(w[1], a) || !Number(w[2], b) || !Number(w[3], c))
+            return error = cmd + " takes ID X Y (X and Y in fractions of the screen)", false;
+        if (cmd == "down")
+            engine::Input::FingerDown(static_cast<int>(a), Pixel(b, c));
+        else
+            engine::Input::FingerMove(static_cast<int>(a), Pixel(b, c));
+        return true;
+    }
+    if (cmd == "up") {
+        if (w.size() != 2 || !Number(w[1], a)) return error = "up takes ID", false;
+        engine::Input::FingerUp(static_cast<int>(a));
+        return true;
+    }
+    if (cmd == "suspend" || cmd == "resume") {
+        if (cmd == "suspend") engine::Input::ReleaseAll();
+        game_.Engine().SetPaused(cmd == "suspend");
+        return true;
+    }
+    if (cmd == "network") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return error = "network takes on or off", false;
+        engine::Device::SetNetwork(w[1] == "on");
+        return true;
+    }
+    if (cmd == "date") {
+        std::tm tm{};
+        if (w.size() != 2 || !strptime(w[1].c_str(), "%Y-%m-%dT%H:%M", &tm))
+            return error = "date takes a local time like 2027-01-31T10:00", false;
+        tm.tm_isdst = -1;
+        const std::time_t t = std::mktime(&tm);  // the device's local time
+        engine::Device::SetDate(static_cast<int64_t>(t) * 1000000);
+        return true;
+    }
+    if (cmd == "monkey") {
+        if (w.size() != 2 || !Number(w[1], a) || a < 0) return error = "monkey takes SECONDS", false;
+        return Monkey(a, error);
+    }
+    if (cmd == "shot") {
+        if (w.size() != 2 || !w[1].ends_with(".png")) return error = "shot takes FILE.png", false;
+        if (!game_.Screenshot(w[1])) return error = "cannot take a picture to " + w[1], false;
+        return true;
+    }
+    if (cmd == "state") {
+        std::cout << StateJson() << std::endl;
+        return true;
+    }
+    if (cmd == "start") return error = "start needs a level, and there is none in this build yet", false;
+    return error = "unknown command '" + cmd + "'", false;
+}
+
+std::string Driver::StateJson() {
+    nlohmann::json j;
+    j["scenes"] = nlohmann::json::array();
+    for (engine::Scene* s : game_.Engine().world().LoadedScenes())
+        if (s->BuildIndex() >= 0) j["scenes"].push_back(s->Name());
+    j["texts"] = nlohmann::json::array();
+    for (auto& t : VisibleTexts()) j["texts"].push_back(t.text);
+    j["time_scale"] = engine::Time::TimeScale();
+    return j.dump();
+}
+
+bool Driver::Run(std::istream& script, const std::string& name) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string error;
+        if (!Command(line, error)) {
+            std::cerr << name << ":" << number << ": " << error << "\n    " << line << std::endl;
+            return false;
+        }
+        if (faulted_) {
+            std::cerr << name << ":" << number << ": a fault happened (see the log above)\n    " << line << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace playtest

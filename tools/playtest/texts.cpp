@@ -1,0 +1,7 @@
+#include "driver.h"
+
+namespace playtest {
+
+std::vector<VisibleText> VisibleTexts() { return {}; }
+
+}  // namespace playtest
