@@ -65,7 +65,7 @@ def clips(gltf, nodes):
     ])
 
 
-def main(out):
+def main(folder):
     gltf = Gltf()
     nodes = {}
     world = {name: pos for name, _, pos in JOINTS}
@@ -76,7 +76,8 @@ def main(out):
     skin = gltf.skin([nodes[n] for n, _, _ in JOINTS], [inverse_translation(world[n]) for n, _, _ in JOINTS], nodes["Root"])
     gltf.node("Body", mesh=gltf.mesh("Body", body()), skin=skin, parent=model)
     clips(gltf, nodes)
-    gltf.write(out)
+    gltf.write(os.path.join(folder, "demo_runner.glb"))
+    print("models/demo_runner.glb")
 
 
 if __name__ == "__main__":
