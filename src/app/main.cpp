@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "engine/core/config.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
     if (!game.Start()) return 1;
     engine::Engine& engine = game.Engine();
     using Clock = std::chrono::steady_clock;
-    while (!engine.QuitRequested()) {
+    // The start-up benchmark quits after so many frames.
+    const int quitAfter = static_cast<int>(engine::Config::GetNumber("quit_after_frames"));
+    for (int frame = 1; !engine.QuitRequested(); ++frame) {
         const auto start = Clock::now();
         game.Frame(true);
+        if (frame == quitAfter) break;
         // Hold the target frame rate; a minimised game idles.
         const int fps = engine.Paused() ? 10 : std::max(engine.TargetFrameRate(), 1);
         const auto next = start + std::chrono::microseconds(1000000 / fps);
