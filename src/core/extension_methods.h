@@ -17,7 +17,7 @@
 using core::DateTime;
 using core::TimeSpan;
 
-enum CountdownFormatType { Normal = 0, Days = 1, Hours = 2, HourMin = 3, MinSec = 4, Min = 5, Sec = 6 };
+enum CountdownFormatType : int { Normal = 0, Days = 1, Hours = 2, HourMin = 3, MinSec = 4, Min = 5, Sec = 6 };
 
 /// Common directions, made once.
 struct Vectors {
