@@ -15,7 +15,9 @@
 struct ContactLog : engine::Component {
     static inline std::vector<std::string> log;
     std::vector<engine::Collision> collisions;
-    void Note(const char* kind, engine::Collider& other) { log.push_back(object().Name() + "." + kind + ":" + other.object().Name()); }
+    void Note(const char* kind, engine::Collider& other) {
+        log.push_back(object().Name() + "." + kind + ":" + other.object().Name());
+    }
     void OnTriggerEnter(engine::Collider& o) override { Note("enter", o); }
     void OnTriggerExit(engine::Collider& o) override { Note("exit", o); }
     void OnCollisionEnter(const engine::Collision& c) override {

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, KnightJump,
                                            JumpCase{"a tap of five steps", 5, 1.0 / 60, 1.4f, 1.7f}),
                          [](const auto& info) {
                              std::string n = info.param.name;
-                             std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                             std::replace_if(
+                                 n.begin(), n.end(), [](char ch) { return !std::isalnum(ch); }, '_');
                              return n;
                          });
 

@@ -54,8 +54,9 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const ColliderState* cs = world->Resolve(r.m_collisionObject, child);
         if (!Accept(cs, mask, triggers)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const float distance = r.m_hitFraction * length;
         RaycastHit hit;
         Fill(hit, *cs, origin + dir * distance, ToGlm(n), distance);
@@ -111,8 +112,8 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
         const bool first = w0->getCollisionObject() == probe;
-        const ColliderState* cs = world->Resolve(first ? w1->getCollisionObject() : w0->getCollisionObject(),
-                                                 first ? index1 : index0);
+        const ColliderState* cs =
+            world->Resolve(first ? w1->getCollisionObject() : w0->getCollisionObject(), first ? index1 : index0);
         if (Accept(cs, mask, triggers)) found.push_back(cs);
         return 0;
     }
@@ -179,7 +180,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
     q.mask = mask;
     q.triggers = triggers;
     world_->contactTest(&probe, q);
-    std::sort(q.found.begin(), q.found.end(), [](const ColliderState* a, const ColliderState* b) { return a->id < b->id; });
+    std::sort(q.found.begin(), q.found.end(),
+              [](const ColliderState* a, const ColliderState* b) { return a->id < b->id; });
     q.found.erase(std::unique(q.found.begin(), q.found.end()), q.found.end());
     for (const ColliderState* cs : q.found) out.push_back(cs->owner);
     return out;

@@ -28,14 +28,14 @@ public:
 
     /// The nearest collider on a layer of `layerMask` (bit n for layer n) along the ray. `direction` need
     /// not be unit length.
-    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
-                        RaycastHit& hit, bool includeTriggers = false);
+    static bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit,
+                        bool includeTriggers = false);
     /// Every collider along the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                               uint32_t layerMask = kAllLayers, bool includeTriggers = false);
     /// Sweeps a sphere; colliders that it overlaps where it starts are not reported.
-    static bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                           uint32_t layerMask, RaycastHit& hit, bool includeTriggers = false);
+    static bool SphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit& hit, bool includeTriggers = false);
     /// Colliders overlapping the sphere, in a fixed order.
     static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                                 bool includeTriggers = false);

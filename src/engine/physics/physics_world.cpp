@@ -77,8 +77,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setGravity(ToBt(gravity));
     // Penetration is undone by moving bodies apart, never by giving them speed: a capsule pushed into a
     // wall by its transform comes fully out in one step and keeps no sideways speed.
@@ -86,6 +86,9 @@ PhysicsWorld::PhysicsWorld() {
     info.m_splitImpulse = true;
     info.m_erp2 = 1;
     info.m_splitImpulsePenetrationThreshold = 0;
+    // ...all but 2 mm of it: bodies then rest with a sure overlap, and a contact does not flicker off
+    // in the steps where it would stand at exactly zero distance.
+    info.m_linearSlop = 0.002f;
     // Static colliders sleep; only moving ones have their bounds refreshed.
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<Filter>(this);
@@ -131,7 +134,9 @@ void PhysicsWorld::BuildShape(ColliderState& cs, const ColliderShape& key) {
             shape = std::move(box);
             break;
         }
-        case ColliderShape::Sphere: shape = std::make_unique<btSphereShape>(std::max(key.radius, 0.001f)); break;
+        case ColliderShape::Sphere:
+            shape = std::make_unique<btSphereShape>(std::max(key.radius, 0.001f));
+            break;
         case ColliderShape::Capsule: {
             const float r = std::max(key.radius, 0.001f);
             const float cylinder = std::max(0.0f, key.height - 2 * r);
@@ -276,7 +281,8 @@ void PhysicsWorld::RemoveBody(RigidBody& r) {
 btTransform PhysicsWorld::ChildLocal(const ColliderState& cs, const BodyState& b) const {
     const Collider& c = *cs.owner;
     const Transform& t = c.transform();
-    if (&c.object() == &b.owner->object()) return btTransform(btQuaternion::getIdentity(), ToBt(t.LossyScale() * c.center));
+    if (&c.object() == &b.owner->object())
+        return btTransform(btQuaternion::getIdentity(), ToBt(t.LossyScale() * c.center));
     const Transform& bt = b.owner->transform();
     const glm::quat inv = glm::inverse(bt.Rotation());
     return Pose(inv * (t.TransformPoint(c.center) - bt.Position()), inv * t.Rotation());
@@ -464,6 +470,10 @@ void PhysicsWorld::ScanContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
+        if (getenv("PHYS_DEBUG")) fprintf(stderr, "manifold %d points %d\n", i, n);
+        for (int j = 0; getenv("PHYS_DEBUG") && j < n; ++j)
+            fprintf(stderr, "  d %f idx %d %d\n", m->getContactPoint(j).getDistance(), m->getContactPoint(j).m_index0,
+                    m->getContactPoint(j).m_index1);
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             ColliderState* a = Resolve(m->getBody0(), pt.m_index0);
@@ -576,14 +586,24 @@ void PhysicsWorld::Deliver(const Event& e) {
             // The other side may have gone while this side was told.
             if (!e.a || !e.b) return;
             switch (e.kind) {
-                case EventKind::TriggerEnter: RunMoment(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-                case EventKind::TriggerStay: RunMoment(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-                case EventKind::TriggerExit: RunMoment(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+                case EventKind::TriggerEnter:
+                    RunMoment(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+                    break;
+                case EventKind::TriggerStay:
+                    RunMoment(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+                    break;
+                case EventKind::TriggerExit:
+                    RunMoment(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+                    break;
                 case EventKind::CollisionEnter:
                     RunMoment(*c, "OnCollisionEnter", [&] { c->OnCollisionEnter(col); });
                     break;
-                case EventKind::CollisionStay: RunMoment(*c, "OnCollisionStay", [&] { c->OnCollisionStay(col); }); break;
-                case EventKind::CollisionExit: RunMoment(*c, "OnCollisionExit", [&] { c->OnCollisionExit(col); }); break;
+                case EventKind::CollisionStay:
+                    RunMoment(*c, "OnCollisionStay", [&] { c->OnCollisionStay(col); });
+                    break;
+                case EventKind::CollisionExit:
+                    RunMoment(*c, "OnCollisionExit", [&] { c->OnCollisionExit(col); });
+                    break;
             }
         }
     };
@@ -788,10 +808,18 @@ void PhysicsWorld::AddForce(BodyState& b, glm::vec3 f, ForceMode mode) {
     btRigidBody& rb = *b.rb;
     const float m = std::max(b.settings.mass, 1e-4f);
     switch (mode) {
-        case ForceMode::Force: rb.applyCentralForce(ToBt(f)); break;
-        case ForceMode::Acceleration: rb.applyCentralForce(ToBt(f * m)); break;
-        case ForceMode::Impulse: rb.applyCentralImpulse(ToBt(f)); break;
-        case ForceMode::VelocityChange: rb.applyCentralImpulse(ToBt(f * m)); break;
+        case ForceMode::Force:
+            rb.applyCentralForce(ToBt(f));
+            break;
+        case ForceMode::Acceleration:
+            rb.applyCentralForce(ToBt(f * m));
+            break;
+        case ForceMode::Impulse:
+            rb.applyCentralImpulse(ToBt(f));
+            break;
+        case ForceMode::VelocityChange:
+            rb.applyCentralImpulse(ToBt(f * m));
+            break;
     }
     rb.activate(true);
 }
@@ -800,8 +828,12 @@ void PhysicsWorld::AddTorque(BodyState& b, glm::vec3 t, ForceMode mode) {
     if (b.settings.isKinematic) return;
     btRigidBody& rb = *b.rb;
     switch (mode) {
-        case ForceMode::Force: rb.applyTorque(ToBt(t)); break;
-        case ForceMode::Impulse: rb.applyTorqueImpulse(ToBt(t)); break;
+        case ForceMode::Force:
+            rb.applyTorque(ToBt(t));
+            break;
+        case ForceMode::Impulse:
+            rb.applyTorqueImpulse(ToBt(t));
+            break;
         case ForceMode::Acceleration:
             rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(t * kStep) * rb.getAngularFactor());
             break;

@@ -66,8 +66,8 @@ struct BodyState {
     bool gameMoved = false;  // the transform changed while drawn poses were in place
     std::optional<glm::vec3> movePosition;
     std::optional<glm::quat> moveRotation;
-    bool movedByStep = false;  // a kinematic body moved by MovePosition in the last step
-    bool simulated = false;    // its last pose came from the simulation, so drawing may interpolate it
+    bool movedByStep = false;   // a kinematic body moved by MovePosition in the last step
+    bool simulated = false;     // its last pose came from the simulation, so drawing may interpolate it
     glm::vec3 stepVelocity{0};  // velocity when the step began
     // Interpolation: the object's local pose after the last two steps, under the same parent.
     LocalPose prev, curr;
