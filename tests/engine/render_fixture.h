@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/register.h"
+#include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "fixture.h"
 
@@ -36,6 +37,18 @@ protected:
         engine::RegisterRenderTypes();
         window = engine::render::Window::Open({kWidth, kHeight, "test", false});
         ASSERT_NE(window, nullptr);
+        eng.world().SetBuild(engine::SceneLoader::List("render/scenes"));
+    }
+    /// The drawing system, added on first use.
+    engine::render::RenderSystem& System() {
+        if (auto* rs = eng.GetSystem<engine::render::RenderSystem>()) return *rs;
+        engine::InstallRender(eng, window.get());
+        return *eng.GetSystem<engine::render::RenderSystem>();
+    }
+    /// Draws the frame to the screen and reads it back, before any swap.
+    std::vector<uint8_t> DrawScreen() {
+        System().Draw(true);
+        return engine::render::ReadScreenPixels();
     }
     void TearDown() override {
         eng.Shutdown();
