@@ -9,8 +9,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/render/model_asset.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 #include "engine/scene/type.h"
 
@@ -34,6 +37,22 @@ void RegisterRenderTypes() {
     reg.Component<Camera>("Camera");
     reg.Component<Light>("Light");
     reg.Component<RenderSettings>("RenderSettings");
+    reg.Component<SpriteRenderer>("SpriteRenderer");
+    reg.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                        {"UpperCenter", 1},
+                                        {"UpperRight", 2},
+                                        {"MiddleLeft", 3},
+                                        {"MiddleCenter", 4},
+                                        {"MiddleRight", 5},
+                                        {"LowerLeft", 6},
+                                        {"LowerCenter", 7},
+                                        {"LowerRight", 8}});
+    reg.Enum<TextAlignment>("TextAlignment", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    reg.Component<TextMesh>("TextMesh");
+    reg.Enum<EmitShape>("EmitShape", {{"Cone", 0}, {"Sphere", 1}, {"Box", 2}, {"Edge", 3}});
+    reg.Enum<SimulationSpace>("SimulationSpace", {{"Local", 0}, {"World", 1}});
+    reg.Record<Burst>("Burst");
+    reg.Component<ParticleSystem>("ParticleSystem");
 
     Assets::SetLoader<Texture>([](const std::string& p) { return Texture::LoadPng(p); });
     Assets::SetLoader<Sprite>([](const std::string& p) { return LoadSprite(p); });

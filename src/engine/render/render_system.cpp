@@ -234,7 +234,7 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
     const Light* light = Light::Main();
     const RenderSettings* settings = RenderSettings::Current();
     const glm::vec3 lightDir = light ? glm::normalize(light->Direction()) : glm::normalize(glm::vec3(0.3f, -1, 0.5f));
-    const glm::vec3 lightColor = light ? glm::vec3(light->color.Vec()) * light->intensity : glm::vec3(0.8f);
+    const glm::vec3 lightColor = light ? glm::vec3(light->color.Vec()) * light->intensity : glm::vec3(0.0f);
     const glm::vec3 ambient = settings ? glm::vec3(settings->ambient.Vec()) : glm::vec3(0.45f);
     gl::Program* current = nullptr;
     const Material* lastMat = nullptr;
