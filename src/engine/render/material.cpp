@@ -1,0 +1,95 @@
+#include "engine/render/material.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/render/texture.h"
+#include "engine/scene/codec.h"
+
+namespace engine::render {
+
+void Material::Describe(engine::Type<Material>& t) {
+    t.Field("color", &Material::color);
+    t.Field("texture", &Material::texture);
+    t.Field("textureOffset", &Material::textureOffset);
+    t.Field("textureScale", &Material::textureScale);
+    t.Field("vertexColors", &Material::vertexColors);
+    t.Field("lit", &Material::lit);
+    t.Field("transparent", &Material::transparent);
+    t.Field("blend", &Material::blend);
+    t.Field("doubleSided", &Material::doubleSided);
+    t.Field("sortOrder", &Material::sortOrder);
+    t.Field("dissolve", &Material::dissolve);
+    t.Field("dissolveEdgeColor", &Material::dissolveEdgeColor);
+    t.Field("dissolveEdgeWidth", &Material::dissolveEdgeWidth);
+    t.Field("dissolveNoiseScale", &Material::dissolveNoiseScale);
+}
+
+std::shared_ptr<Material> Material::Load(const std::string& fullPath) {
+    YAML::Node doc;
+    try {
+        doc = YAML::LoadFile(fullPath);
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}: {}", fullPath, e.mark.line + 1, e.msg));
+    }
+    auto m = std::make_shared<Material>();
+    LoadContext ctx;
+    ctx.file = fullPath;
+    if (!doc.IsNull()) ReadRecord(doc, m.get(), InfoOf<Material>(), ctx);
+    return m;
+}
+
+namespace {
+bool Is(std::string_view n, std::initializer_list<std::string_view> names) {
+    for (auto x : names)
+        if (n == x) return true;
+    return false;
+}
+}  // namespace
+
+void Material::SetFloat(std::string_view n, float v) {
+    if (Is(n, {"_Dissolve", "_DissolveAmount"}))
+        dissolve = v;
+    else if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth"}))
+        dissolveEdgeWidth = v;
+    else if (Is(n, {"_NoiseScale", "_DissolveNoiseScale"}))
+        dissolveNoiseScale = v;
+    else
+        floats_[std::string(n)] = v;
+}
+
+float Material::GetFloat(std::string_view n) const {
+    if (Is(n, {"_Dissolve", "_DissolveAmount"})) return dissolve;
+    if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth"})) return dissolveEdgeWidth;
+    if (Is(n, {"_NoiseScale", "_DissolveNoiseScale"})) return dissolveNoiseScale;
+    auto it = floats_.find(n);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Material::SetColor(std::string_view n, Color v) {
+    if (Is(n, {"_Color", "_BaseColor", "_TintColor"}))
+        color = v;
+    else if (Is(n, {"_EdgeColor", "_DissolveEdgeColor"}))
+        dissolveEdgeColor = v;
+    else
+        colors_[std::string(n)] = v;
+}
+
+Color Material::GetColor(std::string_view n) const {
+    if (Is(n, {"_Color", "_BaseColor", "_TintColor"})) return color;
+    if (Is(n, {"_EdgeColor", "_DissolveEdgeColor"})) return dissolveEdgeColor;
+    auto it = colors_.find(n);
+    return it == colors_.end() ? Color::Clear() : it->second;
+}
+
+void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> v) {
+    if (Is(n, {"_MainTex", "_BaseMap"})) texture = std::move(v);
+}
+
+bool Material::HasProperty(std::string_view n) const {
+    return Is(n,
+              {"_Dissolve", "_DissolveAmount", "_EdgeWidth", "_DissolveEdgeWidth", "_NoiseScale", "_DissolveNoiseScale",
+               "_Color", "_BaseColor", "_TintColor", "_EdgeColor", "_DissolveEdgeColor", "_MainTex", "_BaseMap"}) ||
+           floats_.count(n) || colors_.count(n);
+}
+
+}  // namespace engine::render
