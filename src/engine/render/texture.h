@@ -27,6 +27,7 @@ private:
     Texture() = default;
     int width_ = 0, height_ = 0;
     unsigned id_ = 0;
+    uint32_t generation_ = 0;  // the GL context it belongs to
 };
 
 /// A sprite asset: "sprites/shield.png", with an optional "sprites/shield.yaml" beside it giving

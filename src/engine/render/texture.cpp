@@ -1,0 +1,157 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <yaml-cpp/yaml.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/render/gl.h"
+#include "engine/scene/type.h"
+
+namespace engine::render {
+namespace {
+std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> out(row * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out.data() + row * static_cast<size_t>(y), rgba + row * static_cast<size_t>(height - 1 - y), row);
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool smooth, bool mipmaps) {
+    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->generation_ = gl::Generation();
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    t->id_ = id;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    if (mipmaps && rgba) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) throw std::runtime_error(fmt::format("cannot read image '{}': {}", path, stbi_failure_reason()));
+    // Files store the top row first; GL wants the bottom one.
+    std::vector<uint8_t> flipped = FlipRows(w, h, data);
+    stbi_image_free(data);
+    return FromPixels(w, h, flipped.data(), true, false);
+}
+
+Texture::~Texture() {
+    if (id_ && generation_ == gl::Generation()) {
+        GLuint id = id_;
+        glDeleteTextures(1, &id);
+    }
+}
+
+void Texture::Update(int x, int y, int w, int h, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return out;
+    std::vector<uint8_t> top = FlipRows(width, height, rgba.data());
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &out, width, height, 4, top.data(), width * 4);
+    return out;
+}
+
+bool SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> png = EncodePng(width, height, rgba);
+    if (png.empty()) return false;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::string& pngPath) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::LoadPng(pngPath);
+    const glm::vec2 texSize(sprite->texture->Width(), sprite->texture->Height());
+    sprite->size = texSize;
+    const std::string yamlPath = std::filesystem::path(pngPath).replace_extension(".yaml").string();
+    if (!std::filesystem::exists(yamlPath)) return sprite;
+    YAML::Node doc;
+    try {
+        doc = YAML::LoadFile(yamlPath);
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}: {}", yamlPath, e.mark.line + 1, e.msg));
+    }
+    auto fail = [&](const YAML::Node& n, std::string_view what) {
+        throw ContentError(fmt::format("{}:{}: {}", yamlPath, n.Mark().line + 1, what));
+    };
+    auto floats = [&](const YAML::Node& n, int count, float* out) {
+        if (!n.IsSequence() || static_cast<int>(n.size()) != count)
+            fail(n, fmt::format("expected a list of {} numbers", count));
+        for (int i = 0; i < count; ++i) {
+            try {
+                out[i] = n[i].as<float>();
+            } catch (const YAML::Exception&) {
+                fail(n[i], "expected a number");
+            }
+        }
+    };
+    if (!doc.IsMap()) {
+        if (doc.IsNull()) return sprite;
+        fail(doc, "expected a mapping of border, pivot, pixelsPerUnit, rect");
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string key = it->first.as<std::string>();
+        const YAML::Node v = it->second;
+        if (key == "border") {
+            floats(v, 4, &sprite->border.x);
+        } else if (key == "pivot") {
+            floats(v, 2, &sprite->pivot.x);
+        } else if (key == "pixelsPerUnit") {
+            try {
+                sprite->pixelsPerUnit = v.as<float>();
+            } catch (const YAML::Exception&) {
+                fail(v, "expected a number");
+            }
+            if (sprite->pixelsPerUnit <= 0) fail(v, "expected a number above 0");
+        } else if (key == "rect") {
+            // A part of a sheet: x, y from the bottom left, width, height in pixels.
+            glm::vec4 r;
+            floats(v, 4, &r.x);
+            sprite->uv = {r.x / texSize.x, r.y / texSize.y, (r.x + r.z) / texSize.x, (r.y + r.w) / texSize.y};
+            sprite->size = {r.z, r.w};
+        } else {
+            fail(it->first,
+                 fmt::format("unknown sprite field '{}'; expected border, pivot, pixelsPerUnit or rect", key));
+        }
+    }
+    return sprite;
+}
+
+}  // namespace engine::render
