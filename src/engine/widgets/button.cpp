@@ -1,5 +1,6 @@
 #include "engine/widgets/button.h"
 
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas_group.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 
 namespace engine::widgets {

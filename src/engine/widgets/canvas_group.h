@@ -1,5 +1,6 @@
 #pragma once
 // A canvas group: an alpha that multiplies everything under it, and switches for pointers.
+#include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type.h"
 

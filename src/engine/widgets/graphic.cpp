@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/codec.h"
+
 namespace engine::widgets {
 
 void Graphic::Describe(engine::Type<Graphic>& t) {

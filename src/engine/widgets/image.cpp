@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/painter.h"
 

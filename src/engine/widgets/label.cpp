@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/painter.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rect_transform.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 
@@ -92,7 +93,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     RectTransform* view = View();
     if (!content || !view) return;
     dragging_ = true;
-    startPointer_ = view->ScreenToLocal(e.position);
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    startPointer_ = view->ScreenToLocal(e.pressPosition);
     startContent_ = content->anchoredPosition;
 }
 

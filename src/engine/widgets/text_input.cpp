@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 
