@@ -58,7 +58,7 @@ struct Reader {
                     return true;
                 });
                 if (!typed) ctx.Fail(fmt::format("parameter '{}' needs a type", p.name));
-                if (def) {
+                if (!def.IsNull()) {
                     switch (p.type) {
                         case AnimatorParameterType::Float:
                             ReadValue(def, p.defaultFloat, ctx);
@@ -354,9 +354,9 @@ struct Reader {
             if (s.clip && !s.motions.empty()) ctx.Fail("a state plays a clip or a blend, not both");
             for (size_t j = 0; j + 1 < layer.states.size(); ++j)
                 if (layer.states[j].name == s.name) ctx.Fail(fmt::format("state '{}' is given twice", s.name));
-            if (transitions) Transitions(transitions, s.transitions, pending, false);
+            if (!transitions.IsNull()) Transitions(transitions, s.transitions, pending, false);
         }
-        if (any) Transitions(any, layer.anyState, pending, true);
+        if (!any.IsNull()) Transitions(any, layer.anyState, pending, true);
         if (!defaultName.empty()) {
             layer.defaultState = layer.FindState(defaultName);
             ctx.mark = n.Mark();
@@ -405,8 +405,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromYaml(const YAML::Nod
     c->layers.resize(layers.size());
     for (size_t i = 0; i < layers.size(); ++i) {
         r.ctx.mark = layers[i].Mark();
+        c->layers[i].name = i == 0 ? "Base" : "Layer" + std::to_string(i);
         r.Layer(r.ctx.Resolve(layers[i]), c->layers[i]);
-        if (c->layers[i].name.empty()) c->layers[i].name = i == 0 ? "Base" : "Layer" + std::to_string(i);
     }
     c->layers[0].weight = 1;
     c->layers[0].additive = false;

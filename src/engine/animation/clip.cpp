@@ -88,12 +88,13 @@ void ReadTrack(AnimationClip& clip, const YAML::Node& n, LoadContext& ctx) {
     ctx.mark = n.Mark();
     if (property.empty()) ctx.Fail("a curve needs a 'property'");
     if (property == "localRotation") {
-        if (!keys) ctx.Fail("localRotation needs 'keys': a list of [time, [x, y, z] in degrees]");
+        if (keys.IsNull()) ctx.Fail("localRotation needs 'keys': a list of [time, [x, y, z] in degrees]");
         ReadRotation(clip, path, keys, ctx);
         return;
     }
-    if (keys) ctx.Fail("only localRotation takes 'keys'; other properties take 'curve' or x, y, z (r, g, b, a)");
-    if (curve) {
+    if (!keys.IsNull())
+        ctx.Fail("only localRotation takes 'keys'; other properties take 'curve' or x, y, z (r, g, b, a)");
+    if (!curve.IsNull()) {
         if (!parts.empty()) ctx.Fail("give either 'curve' or its parts (x, y, z or r, g, b, a), not both");
         AddCurve(clip, path, property, curve, ctx);
         return;
@@ -196,7 +197,7 @@ AnimationClip AnimationClip::FromYaml(const YAML::Node& root, const std::string&
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string key = it->first.as<std::string>();
         ctx.mark = it->first.Mark();
-        const YAML::Node& v = it->second;
+        const YAML::Node v = it->second;
         if (key == "length") {
             ReadValue(v, clip.length, ctx);
         } else if (key == "loop") {
