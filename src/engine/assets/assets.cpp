@@ -42,8 +42,12 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index t, std::string_view pat
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
     auto loader = Loaders().find(t);
     if (loader == Loaders().end()) throw ContentError(fmt::format("no loader for assets like '{}'", path));
-    const std::string full = FullPath(path);
+    // "models/knight.glb#Run" names a part of a file: the loader gets the file's path with the suffix.
+    const size_t hash = path.rfind('#');
+    const std::string_view file = hash == std::string_view::npos ? path : path.substr(0, hash);
+    std::string full = FullPath(file);
     if (full.empty()) throw ContentError(fmt::format("no asset '{}' under {}", path, g_root));
+    if (hash != std::string_view::npos) full += path.substr(hash);
     std::shared_ptr<void> asset;
     try {
         asset = loader->second(full);

@@ -16,6 +16,8 @@ public:
     static std::string FullPath(std::string_view path);
 
     /// Registers how a type of asset loads from its file. The loader throws std::exception on failure.
+    /// A path with a suffix ("models/knight.glb#Run") reaches the loader as the file's full path with
+    /// the same suffix.
     template <class T>
     static void SetLoader(std::function<std::shared_ptr<T>(const std::string& fullPath)> loader) {
         SetLoaderErased(std::type_index(typeid(T)),
