@@ -1,22 +1,68 @@
 #include "app/register.h"
 
+#include <cstdlib>
+
+#include "app/demo/demo_runner.h"
+#include "engine/animation/register.h"
+#include "engine/scene/type.h"
+#if __has_include("engine/audio/register.h")
+#include "engine/audio/register.h"
+#define HAVE_AUDIO 1
+#endif
+#include "engine/core/log.h"
 #include "engine/input/sdl_events.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/widgets/register.h"
 
 namespace app {
 
-void RegisterTypes() {}
+void RegisterTypes() {
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterWidgetTypes();
+    engine::RegisterAnimationTypes();
+#ifdef HAVE_AUDIO
+    engine::RegisterAudioTypes();
+#endif
+    engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
+}
 
 namespace {
-class NoPicture : public Platform {
+
+class WindowPlatform : public Platform {
 public:
-    bool Screenshot(engine::Engine&, const std::string&) override { return false; }
+    explicit WindowPlatform(std::unique_ptr<engine::render::Window> w) : window(std::move(w)) {}
+    bool Screenshot(engine::Engine& engine, const std::string& path) override {
+        engine.Frame(true);
+        const int w = window->DrawableWidth(), h = window->DrawableHeight();
+        std::vector<uint8_t> pixels = engine::render::ReadScreenPixels();
+        if (pixels.size() != static_cast<size_t>(w) * h * 4) return false;
+        return engine::render::SavePng(path, w, h, pixels);
+    }
+    std::unique_ptr<engine::render::Window> window;
 };
+
 }  // namespace
 
 std::unique_ptr<Platform> InstallSystems(engine::Engine& engine, int width, int height, bool offscreen) {
+    // Replays and tests draw with real GL and no display.
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto window = engine::render::Window::Open({width, height, "Brackenholt", true});
+    if (!window) return nullptr;
     engine.AddSystem<engine::SdlEvents>();
-    engine::SdlEvents::SetScreenSize(width, height);
-    return std::make_unique<NoPicture>();
+    engine::SdlEvents::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+    // In the order of the frame's phases: bodies are placed before animation and drawing.
+    engine::InstallPhysics(engine);
+    engine::InstallAnimation(engine);
+    engine::InstallRender(engine, window.get());
+    engine::InstallWidgets(engine);
+#ifdef HAVE_AUDIO
+    engine::InstallAudio(engine);
+#endif
+    return std::make_unique<WindowPlatform>(std::move(window));
 }
 
 }  // namespace app
