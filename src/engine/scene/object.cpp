@@ -16,19 +16,9 @@ Object::~Object() {
 }
 
 Object& Object::Create(std::string name, Object* parent) {
-    auto o = std::make_unique<Object>(std::move(name));
-    Object& ref = *o;
     World& world = World::Current();
-    if (parent) {
-        o->parent_ = parent;
-        o->SetSceneRecursive(parent->scene_);
-        parent->children_.push_back(std::move(o));
-        parent->RebuildView();
-    } else {
-        Scene* s = world.ActiveScene() ? world.ActiveScene() : &world.Persistent();
-        s->Adopt(std::move(o));
-    }
-    return ref;
+    Scene* s = parent ? parent->scene_ : world.ActiveScene() ? world.ActiveScene() : &world.Persistent();
+    return CreateIn(*s, parent, std::move(name));
 }
 
 Object& Object::CreateIn(Scene& scene, Object* parent, std::string name) {
