@@ -196,6 +196,31 @@ TEST_F(AudioTest, PitchChangesSpeedAndLength) {
     }
 }
 
+TEST_F(AudioTest, OggVorbisPlaysDecodedWholeOrStreamed) {
+    ASSERT_TRUE(audio->OpenLoopback(kRate));
+    const auto whole = engine::Assets::Load<AudioClip>("audio/chime.ogg");  // half a second of 440 Hz, mono
+    ASSERT_FALSE(whole->streamed);
+    EXPECT_NEAR(whole->Length(), 0.5f, 1e-3);
+    EXPECT_EQ(whole->frequency, 22050);
+    std::ifstream in(std::string(BRACKENHOLT_TEST_CONTENT) + "/audio/chime.ogg", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto streamed = AudioClip::FromFile(bytes, "chime", 1);
+    ASSERT_TRUE(streamed->streamed);
+    EXPECT_EQ(streamed->frames, whole->frames);
+    for (const auto& clip : {whole, streamed}) {
+        effects->clip = clip;
+        effects->Play();
+        std::vector<float> out;
+        for (int i = 0; i < 4; ++i) {
+            auto piece = Play();
+            out.insert(out.end(), piece.begin(), piece.end());
+        }
+        EXPECT_NEAR(Crossings(out), 88, 3) << (clip->streamed ? "streamed" : "whole");
+        EXPECT_GT(Peak(out), 0.2f);
+        effects->Stop();
+    }
+}
+
 TEST_F(AudioTest, PausesSilenceTheMixAndHoldTheTime) {
     ASSERT_TRUE(audio->OpenLoopback(kRate));
     music->clip = AudioClip::FromSamples(Sine(440, 2, 0.5f), 2, kRate, "tune");
@@ -205,6 +230,7 @@ TEST_F(AudioTest, PausesSilenceTheMixAndHoldTheTime) {
     const float t = music->Time();
 
     music->Pause();
+    EXPECT_FALSE(music->IsPlaying());
     Play();
     EXPECT_LT(Peak(Play()), 1e-4f);
     EXPECT_FLOAT_EQ(music->Time(), t);

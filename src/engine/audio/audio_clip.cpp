@@ -86,10 +86,8 @@ private:
 
 class VorbisDecoder : public AudioDecoder {
 public:
-    VorbisDecoder(const std::vector<unsigned char>& bytes, int channels) : channels_(channels) {
-        int error = 0;
-        v_ = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
-        if (!v_) throw std::runtime_error("cannot read the Ogg Vorbis stream");
+    VorbisDecoder(const std::vector<unsigned char>& bytes, int channels) : bytes_(bytes), channels_(channels) {
+        Open();
     }
     ~VorbisDecoder() override { stb_vorbis_close(v_); }
     int Read(int16_t* out, int frames) override {
@@ -103,13 +101,19 @@ public:
         return done;
     }
     void Seek(int64_t frame) override {
-        if (frame <= 0)
-            stb_vorbis_seek_start(v_);
-        else
-            stb_vorbis_seek(v_, static_cast<unsigned>(frame));
+        // Back to the start by opening afresh: the decoder's own rewind is unreliable on some streams.
+        stb_vorbis_close(v_);
+        Open();
+        if (frame > 0) stb_vorbis_seek(v_, static_cast<unsigned>(frame));
     }
 
 private:
+    void Open() {
+        int error = 0;
+        v_ = stb_vorbis_open_memory(bytes_.data(), static_cast<int>(bytes_.size()), &error, nullptr);
+        if (!v_) throw std::runtime_error("cannot read the Ogg Vorbis stream");
+    }
+    const std::vector<unsigned char>& bytes_;
     stb_vorbis* v_ = nullptr;
     int channels_;
 };

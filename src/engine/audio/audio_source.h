@@ -34,8 +34,8 @@ public:
     void UnPause();
     /// Plays a clip once over whatever plays, at `volumeScale` × the source's volume.
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
-    /// The clip is playing (paused counts as playing, as a paused clip resumes).
-    bool IsPlaying() const { return playing_; }
+    /// The clip is playing and not paused.
+    bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return paused_; }
     /// Seconds into the clip.
     float Time() const { return static_cast<float>(main_.time); }

@@ -101,7 +101,7 @@ struct AudioSystem::Impl {
 
     void Service() {
         for (Voice& v : voices) {
-            if (!v.inUse || !v.streaming) continue;
+            if (!v.inUse || !v.streaming || v.pendingStart) continue;
             ALint processed = 0;
             alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
             while (processed-- > 0) {
@@ -129,7 +129,9 @@ struct AudioSystem::Impl {
     }
 
     void Free(Voice& v) {
-        alSourceStop(v.source);
+        // Back to the initial state: a stopped source counts every queued buffer as played, which would
+        // empty the next stream's queue before it starts.
+        alSourceRewind(v.source);
         alSourcei(v.source, AL_BUFFER, 0);
         v.inUse = v.draining = v.streaming = v.ended = v.pendingStart = v.paused = false;
         v.clip.reset();
