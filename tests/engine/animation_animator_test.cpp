@@ -100,6 +100,24 @@ TEST_F(AnimatorTest, SpeedParameterAndUnscaledAnimatorsThroughAStoppedClock) {
     engine::Time::SetTimeScale(1);
 }
 
+TEST_F(AnimatorTest, UpperLayersOverrideByTheirWeightOrAddTheirMotion) {
+    Object* layered = scene->Find("Layered");
+    Animator* a = layered->Get<Animator>();
+    const auto x = [&] { return layered->Find("Armature/Hips")->transform().LocalPosition().x; };
+    Step(1);
+    EXPECT_NEAR(x(), 2.5f, 1e-4);  // running at 10, leaning half way to -5
+    a->SetLayerWeight(2, 1);
+    a->Play("Flinch", 2);
+    Step(10);  // the flinch has moved 4 from where it began
+    EXPECT_NEAR(x(), 6.5f, 1e-4);
+    a->SetLayerWeight(1, 0);
+    Step(1);
+    EXPECT_NEAR(x(), 14.0f, 1e-4);
+    EXPECT_NEAR(a->GetLayerWeight(0), 1.0f, 1e-6);
+    a->SetLayerWeight(0, 0);  // the first layer always counts whole
+    EXPECT_NEAR(a->GetLayerWeight(0), 1.0f, 1e-6);
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndStatesWarnOnceAndChangeNothing) {
     std::vector<std::string> lines;
     const int id = engine::AddLogListener([&](engine::LogLevel, std::string_view s) { lines.emplace_back(s); });
