@@ -144,6 +144,35 @@ TEST_F(AnimatorTest, TheSimplePlayerMovesAChildByPathAndFiresItsEventOncePerLoop
     EXPECT_TRUE(bobber->Get<engine::Animation>()->IsPlaying("bob"));
 }
 
+TEST_F(AnimatorTest, TheSimplePlayerCrossFadesAndStopsAClipThatPlaysOnce) {
+    Object& cart = Object::Create("Cart");
+    Object& hipsOfCart = Object::Create("Hips", &Object::Create("Armature", &cart));
+    cart.Add<Probe>();
+    auto& player = cart.Add<engine::Animation>();
+    player.playAutomatically = false;
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/idle.yaml"));
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/run.yaml"));
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/fallen.yaml"));
+    const auto x = [&] { return hipsOfCart.transform().LocalPosition().x; };
+    ASSERT_TRUE(player.Play("idle"));
+    Step(1);
+    EXPECT_NEAR(x(), 0.0f, 1e-4);
+    player.CrossFade("run", 0.2f);
+    Step(2);
+    EXPECT_NEAR(x(), 5.0f, 1e-3);
+    Step(3);
+    EXPECT_NEAR(x(), 10.0f, 1e-4);
+    EXPECT_FALSE(player.IsPlaying("idle"));
+    EXPECT_TRUE(player.IsPlaying("run"));
+
+    player.Play("fallen");  // half a second, once
+    Step(5);
+    EXPECT_NEAR(x(), -5.0f, 1e-4);
+    Step(6);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.Play("dance"));
+}
+
 TEST_F(AnimatorTest, AnEventThatDestroysTheAnimatedObjectEndsItsFrameQuietly) {
     engine::Ref<Object> doomed = scene->Find("Doomed");
     const int faults = engine::FaultCount();

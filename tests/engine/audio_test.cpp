@@ -146,6 +146,16 @@ TEST_F(AudioTest, ASineFromAWavFilePlaysAtItsVolumeThroughTheMixer) {
     engine::AudioListener::SetVolume(1);
 }
 
+TEST_F(AudioTest, TheLoopbackMixShowsClipping) {
+    ASSERT_TRUE(audio->OpenLoopback(kRate));
+    const auto loud = AudioClip::FromSamples(Sine(440, 1, 0.8f), 2, kRate, "loud");
+    effects->clip = music->clip = loud;
+    effects->Play();
+    music->Play();  // started in the same frame: in step, so the two add up
+    Play();
+    EXPECT_NEAR(Peak(Play()), 1.6f, 0.02f);
+}
+
 TEST_F(AudioTest, AStreamedLoopGoesRoundWithoutAGap) {
     ASSERT_TRUE(audio->OpenLoopback(kRate));
     // 0.7 s of a 480 Hz tone: whole waves, with the loop point inside a buffer of the stream.

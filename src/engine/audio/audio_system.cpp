@@ -284,6 +284,7 @@ int AudioSystem::StartVoice(const std::shared_ptr<AudioClip>& clip, bool loop, d
         alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(v.source, AL_POSITION, 0, 0, 0);
         alSourcef(v.source, AL_ROLLOFF_FACTOR, 0);
+        alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // stereo music left to left, right to right
         impl_->voices.push_back(std::move(v));
         index = static_cast<int>(impl_->voices.size()) - 1;
     }
