@@ -115,6 +115,7 @@ TEST_F(AudioTest, ASineFromAWavFilePlaysAtItsVolumeThroughTheMixer) {
     std::filesystem::remove_all(root);
     ASSERT_FALSE(effects->clip->streamed);
     EXPECT_NEAR(effects->clip->Length(), 1.0f, 1e-4);
+    EXPECT_TRUE(AudioClip::FromFile(Wav(Sine(440, 10.5, 0.1f), 2, kRate), "long")->streamed);
 
     struct Case {
         float volume, masterDb, sfxDb, peak;
