@@ -100,6 +100,24 @@ TEST_F(AnimatorTest, SpeedParameterAndUnscaledAnimatorsThroughAStoppedClock) {
     engine::Time::SetTimeScale(1);
 }
 
+TEST_F(AnimatorTest, UpperLayersOverrideByTheirWeightOrAddTheirMotion) {
+    Object* layered = scene->Find("Layered");
+    Animator* a = layered->Get<Animator>();
+    const auto x = [&] { return layered->Find("Armature/Hips")->transform().LocalPosition().x; };
+    Step(1);
+    EXPECT_NEAR(x(), 2.5f, 1e-4);  // running at 10, leaning half way to -5
+    a->SetLayerWeight(2, 1);
+    a->Play("Flinch", 2);
+    Step(10);  // the flinch has moved 4 from where it began
+    EXPECT_NEAR(x(), 6.5f, 1e-4);
+    a->SetLayerWeight(1, 0);
+    Step(1);
+    EXPECT_NEAR(x(), 14.0f, 1e-4);
+    EXPECT_NEAR(a->GetLayerWeight(0), 1.0f, 1e-6);
+    a->SetLayerWeight(0, 0);  // the first layer always counts whole
+    EXPECT_NEAR(a->GetLayerWeight(0), 1.0f, 1e-6);
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndStatesWarnOnceAndChangeNothing) {
     std::vector<std::string> lines;
     const int id = engine::AddLogListener([&](engine::LogLevel, std::string_view s) { lines.emplace_back(s); });
@@ -124,6 +142,35 @@ TEST_F(AnimatorTest, TheSimplePlayerMovesAChildByPathAndFiresItsEventOncePerLoop
     EXPECT_EQ(bobber->Get<Probe>()->count, 3);
     EXPECT_NEAR(bobHips->transform().LocalPosition().y, 0.1f, 1e-3);
     EXPECT_TRUE(bobber->Get<engine::Animation>()->IsPlaying("bob"));
+}
+
+TEST_F(AnimatorTest, TheSimplePlayerCrossFadesAndStopsAClipThatPlaysOnce) {
+    Object& cart = Object::Create("Cart");
+    Object& hipsOfCart = Object::Create("Hips", &Object::Create("Armature", &cart));
+    cart.Add<Probe>();
+    auto& player = cart.Add<engine::Animation>();
+    player.playAutomatically = false;
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/idle.yaml"));
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/run.yaml"));
+    player.AddClip(engine::Assets::Load<engine::AnimationClip>("animation/clips/fallen.yaml"));
+    const auto x = [&] { return hipsOfCart.transform().LocalPosition().x; };
+    ASSERT_TRUE(player.Play("idle"));
+    Step(1);
+    EXPECT_NEAR(x(), 0.0f, 1e-4);
+    player.CrossFade("run", 0.2f);
+    Step(2);
+    EXPECT_NEAR(x(), 5.0f, 1e-3);
+    Step(3);
+    EXPECT_NEAR(x(), 10.0f, 1e-4);
+    EXPECT_FALSE(player.IsPlaying("idle"));
+    EXPECT_TRUE(player.IsPlaying("run"));
+
+    player.Play("fallen");  // half a second, once
+    Step(5);
+    EXPECT_NEAR(x(), -5.0f, 1e-4);
+    Step(6);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(player.Play("dance"));
 }
 
 TEST_F(AnimatorTest, AnEventThatDestroysTheAnimatedObjectEndsItsFrameQuietly) {

@@ -1,0 +1,55 @@
+#include "engine/audio/register.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/scene/type.h"
+
+namespace engine {
+namespace {
+
+std::string ContentPath(const std::string& full) {
+    std::error_code ec;
+    auto rel = std::filesystem::relative(full, Assets::Root(), ec);
+    return ec || rel.empty() ? full : rel.generic_string();
+}
+
+std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open the file");
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return AudioClip::FromFile(std::move(bytes), std::filesystem::path(fullPath).stem().string());
+}
+
+std::shared_ptr<AudioMixer> LoadMixer(const std::string& fullPath) {
+    const std::string path = ContentPath(fullPath);
+    YAML::Node root;
+    try {
+        root = YAML::LoadFile(fullPath);
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}:{}: {}", path, e.mark.line + 1, e.mark.column + 1, e.msg));
+    }
+    return AudioMixer::FromYaml(root, path);
+}
+
+}  // namespace
+
+void RegisterAudioTypes() {
+    auto& reg = TypeRegistry::Get();
+    reg.Component<AudioSource>("AudioSource");
+    reg.Component<AudioListener>("AudioListener");
+    Assets::SetLoader<AudioClip>(LoadClip);
+    Assets::SetLoader<AudioMixer>(LoadMixer);
+}
+
+void InstallAudio(Engine& engine) {
+    AudioSystem* s = engine.GetSystem<AudioSystem>();
+    if (!s) s = &engine.AddSystem<AudioSystem>();
+    if (!s->HasDevice()) s->Open();
+}
+
+}  // namespace engine
