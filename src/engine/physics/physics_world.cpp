@@ -470,10 +470,6 @@ void PhysicsWorld::ScanContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
-        if (getenv("PHYS_DEBUG")) fprintf(stderr, "manifold %d points %d\n", i, n);
-        for (int j = 0; getenv("PHYS_DEBUG") && j < n; ++j)
-            fprintf(stderr, "  d %f idx %d %d\n", m->getContactPoint(j).getDistance(), m->getContactPoint(j).m_index0,
-                    m->getContactPoint(j).m_index1);
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             ColliderState* a = Resolve(m->getBody0(), pt.m_index0);
