@@ -11,6 +11,8 @@ namespace engine::physics_detail {
 namespace {
 
 PhysicsWorld* g_current = nullptr;
+// A body moved further than this by code in one go was placed, not moved: drawing does not slide it there.
+constexpr float kTeleport = 1.0f;
 uint32_t g_nextColliderId = 0;
 uint32_t g_layerMatrix[Physics::kLayers] = {
     ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
@@ -173,7 +175,8 @@ void PhysicsWorld::AddCollider(Collider& c) {
     cs.trigger = c.isTrigger;
     cs.layer = c.object().Layer();
     cs.center = c.center;
-    BuildShape(cs, c.Shape(c.transform().LossyScale()));
+    cs.scale = c.transform().LossyScale();
+    BuildShape(cs, c.Shape(cs.scale));
     cs.version = c.transform().Version();
     colliders_.push_back(std::move(owned));
     Attach(cs);
@@ -647,7 +650,8 @@ void PhysicsWorld::Sync() {
         const uint64_t version = t.Version();
         const bool moved = version != cs.version;
         const bool recentred = c.center != cs.center;
-        const ColliderShape key = c.Shape(t.LossyScale());
+        if (moved) cs.scale = t.LossyScale();  // a new scale always comes with a new version
+        const ColliderShape key = c.Shape(cs.scale);
         if (!(key == cs.key)) BuildShape(cs, key);
         if (cs.object) {
             if (moved || recentred) {
@@ -686,6 +690,7 @@ void PhysicsWorld::Sync() {
         const Transform& t = r.transform();
         if (t.Version() != b.version || b.gameMoved) {
             const btTransform pose = Pose(t.Position(), t.Rotation());
+            if ((pose.getOrigin() - b.rb->getWorldTransform().getOrigin()).length() > kTeleport) b.teleported = true;
             b.rb->setWorldTransform(pose);
             if (!b.settings.isKinematic) {
                 b.rb->setInterpolationWorldTransform(pose);
@@ -730,6 +735,11 @@ void PhysicsWorld::WriteBack() {
         b.prevParent = b.currParent;
         b.curr = {t.LocalPosition(), t.LocalRotation()};
         b.currParent = b.owner->object().Parent();
+        if (b.teleported) {
+            b.prev = b.curr;
+            b.prevParent = b.currParent;
+            b.teleported = false;
+        }
         ++b.steps;
     }
 }
