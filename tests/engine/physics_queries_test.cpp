@@ -171,3 +171,25 @@ TEST_F(PhysicsTest, UnknownConstraintIsAContentErrorWithItsLine) {
     }
     std::filesystem::remove_all(root);
 }
+
+TEST_F(PhysicsTest, DisablingABodyLeavesItsCollidersStandingAndEnablingItDropsThem) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Object& crate = Box("Crate", {0, 5, 0}, {1, 1, 1});
+    auto& body = crate.Add<RigidBody>();
+    crate.Add<ContactLog>();
+    Frames(20);
+    body.SetEnabled(false);
+    const float y = crate.transform().Position().y;
+    ASSERT_GT(y, 2);
+    Frames(20);
+    EXPECT_EQ(crate.transform().Position().y, y);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 20, Physics::kAllLayers, hit));
+    EXPECT_EQ(hit.collider, crate.Get<engine::BoxCollider>());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(crate.Get<engine::BoxCollider>()->AttachedRigidBody(), nullptr);
+    body.SetEnabled(true);
+    Frames(90);
+    EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.01f);
+    EXPECT_EQ(ContactLog::log, (std::vector<std::string>{"Crate.hit:Ground"}));
+}

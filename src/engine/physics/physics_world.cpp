@@ -688,7 +688,8 @@ void PhysicsWorld::Sync() {
         }
         if (b.rebuild) RebuildBody(b);
         const Transform& t = r.transform();
-        if (t.Version() != b.version || b.gameMoved) {
+        // While a drawn pose stands in the transform (a query from the draw phase), the simulation keeps its own.
+        if (!b.drawn && (t.Version() != b.version || b.gameMoved)) {
             const btTransform pose = Pose(t.Position(), t.Rotation());
             if ((pose.getOrigin() - b.rb->getWorldTransform().getOrigin()).length() > kTeleport) b.teleported = true;
             b.rb->setWorldTransform(pose);
