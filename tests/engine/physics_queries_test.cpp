@@ -193,3 +193,27 @@ TEST_F(PhysicsTest, DisablingABodyLeavesItsCollidersStandingAndEnablingItDropsTh
     EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.01f);
     EXPECT_EQ(ContactLog::log, (std::vector<std::string>{"Crate.hit:Ground"}));
 }
+
+TEST_F(PhysicsTest, KnightRidesAPlatformThroughAParentThatFollowsIt) {
+    Object& platform = Box("Platform", {0, -0.25f, 0}, {3, 0.5f, 2}, 10);
+    Object& carrier = Object::Create("Carrier");
+    auto& follow = carrier.Add<engine::PositionConstraint>();
+    follow.SetSource(0, {platform, 1});
+    Object& knight = Knight({0, 0, 0});
+    auto& camera = eng.AddSystem<Camera>();
+    camera.target = &knight;
+    Frames(10);
+    knight.SetParent(&carrier);
+    for (int i = 0; i < 60; ++i) {
+        // Animated: moved by its transform, one unit a second along x and up and down a little.
+        platform.transform().SetPosition({(i + 1) / 60.0f, -0.25f + 0.2f * std::sin(i * 0.1f), 0});
+        Frames(1);
+    }
+    EXPECT_NEAR(knight.transform().Position().x, 1, 0.02f);
+    EXPECT_NEAR(knight.transform().Position().y - platform.transform().Position().y, 0.95f, 0.02f);
+    knight.SetParent(nullptr);
+    Frames(10);
+    EXPECT_NEAR(knight.transform().Position().x, 1, 0.02f);
+    // Drawn on the platform, never slid across the world when the parent changed.
+    for (size_t i = 1; i < camera.drawn.size(); ++i) EXPECT_NEAR(camera.drawn[i], camera.drawn[i - 1], 0.05f) << i;
+}

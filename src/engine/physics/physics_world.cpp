@@ -262,6 +262,11 @@ void PhysicsWorld::AddBody(RigidBody& r) {
 void PhysicsWorld::RemoveBody(RigidBody& r) {
     BodyState* b = r.state_;
     if (!b) return;
+    if (b->drawn && r.transform().Version() == b->drawnVersion) {
+        // Switched off between drawing and the end of the frame: leave the real pose behind.
+        r.transform().SetLocalPosition(b->real.p);
+        r.transform().SetLocalRotation(b->real.q);
+    }
     r.velocity_ = ToGlm(b->rb->getLinearVelocity());
     r.angularVelocity_ = ToGlm(b->rb->getAngularVelocity());
     r.state_ = nullptr;
