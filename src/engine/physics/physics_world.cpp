@@ -182,14 +182,14 @@ void PhysicsWorld::AddCollider(Collider& c) {
     Attach(cs);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
+void PhysicsWorld::RemoveCollider(Collider& c, bool report) {
     ColliderState* cs = c.state_;
     if (!cs) return;
-    EndContacts(*cs);
+    EndContacts(*cs, report);
     Detach(*cs);
     c.state_ = nullptr;
     std::erase_if(colliders_, [&](const std::unique_ptr<ColliderState>& p) { return p.get() == cs; });
-    Dispatch();
+    if (report) Dispatch();
 }
 
 void PhysicsWorld::Attach(ColliderState& cs) {
@@ -536,7 +536,7 @@ void PhysicsWorld::ScanContacts() {
     for (auto& e : current) events_.push_back(std::move(e));
 }
 
-void PhysicsWorld::EndContacts(ColliderState& cs) {
+void PhysicsWorld::EndContacts(ColliderState& cs, bool report) {
     const uint32_t id = cs.id;
     for (size_t i = 0; i < contacts_.size();) {
         Contact& c = contacts_[i];
@@ -547,7 +547,7 @@ void PhysicsWorld::EndContacts(ColliderState& cs) {
         }
         Collider* a = c.a.Get();
         Collider* b = c.b.Get();
-        if (c.reported && a && b && a->state_ && b->state_) {
+        if (report && c.reported && a && b && a->state_ && b->state_) {
             events_.push_back(MakeEvent(c.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, c.key,
                                         *a->state_, *b->state_));
         }

@@ -111,7 +111,8 @@ public:
     static PhysicsWorld* Current();
 
     void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
+    /// `report` false when the collider is being freed: its contacts end without a word.
+    void RemoveCollider(Collider& c, bool report = true);
     void AddBody(RigidBody& b);
     void RemoveBody(RigidBody& b);
 
@@ -163,7 +164,7 @@ private:
     void ScanContacts();
     void Deliver(const Event& e);
     void Dispatch();
-    void EndContacts(ColliderState& cs);
+    void EndContacts(ColliderState& cs, bool report = true);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
