@@ -214,3 +214,23 @@ TEST_F(PhysicsTest, StaticCollidersNeverReportToEachOtherAndLayersCanBeKeptApart
     EXPECT_FALSE(engine::Physics::LayersCollide(10, 3));
     EXPECT_TRUE(engine::Physics::LayersCollide(3, 3));
 }
+
+TEST_F(PhysicsTest, SwitchingOffOneOfTwoCollidersOfABodyEndsOnlyItsContacts) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 2}, 10);
+    Object& knight = Knight({0, 0, 0});
+    auto& detect = knight.Add<engine::CapsuleCollider>();
+    detect.radius = 0.3f;
+    detect.height = 1.4f;
+    knight.Add<ContactLog>();
+    Frames(30);
+    EXPECT_EQ(Heard("Knight", true), (Lines{"hit:Ground", "hit:Ground"}));
+    const float y = knight.transform().Position().y;
+    ContactLog::log.clear();
+    detect.SetEnabled(false);
+    Frames(30);
+    EXPECT_EQ(Heard("Knight", true), (Lines{"part:Ground"}));
+    detect.SetEnabled(true);
+    Frames(30);
+    EXPECT_EQ(Heard("Knight", true), (Lines{"part:Ground", "hit:Ground"}));
+    EXPECT_NEAR(knight.transform().Position().y, y, 1e-3f);
+}

@@ -11,8 +11,9 @@ namespace engine {
 using physics_detail::PhysicsWorld;
 
 Collider::~Collider() {
+    // Only when freed without being switched off first; its object is half gone, so nobody is told.
     if (state_)
-        if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveCollider(*this);
+        if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveCollider(*this, false);
 }
 
 void Collider::OnEnable() {

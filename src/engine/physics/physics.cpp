@@ -15,6 +15,10 @@ namespace {
 
 bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u); }
 
+bool Accept(const ColliderState* cs, uint32_t mask, bool triggers) {
+    return cs && (triggers || !cs->trigger) && InMask(mask, cs->layer);
+}
+
 /// Whether an object can hold any collider the query wants; colliders of a body are checked one by one.
 bool Coarse(const btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -22,13 +26,13 @@ bool Coarse(const btBroadphaseProxy* proxy, uint32_t mask, bool triggers) {
         const auto* cs = static_cast<const ColliderState*>(o->getUserPointer());
         return (triggers || !cs->trigger) && InMask(mask, cs->layer);
     }
-    if (o->getUserIndex() == static_cast<int>(Kind::Body))
-        return !static_cast<const BodyState*>(o->getUserPointer())->children.empty();
+    if (o->getUserIndex() == static_cast<int>(Kind::Body)) {
+        // Testing a shape costs far more than this: a probe that starts inside its own knight would
+        // otherwise be measured against him at every step.
+        for (const ColliderState* cs : static_cast<const BodyState*>(o->getUserPointer())->children)
+            if (Accept(cs, mask, triggers)) return true;
+    }
     return false;
-}
-
-bool Accept(const ColliderState* cs, uint32_t mask, bool triggers) {
-    return cs && (triggers || !cs->trigger) && InMask(mask, cs->layer);
 }
 
 void Fill(RaycastHit& hit, const ColliderState& cs, glm::vec3 point, glm::vec3 normal, float distance) {

@@ -11,6 +11,8 @@ namespace engine::physics_detail {
 namespace {
 
 PhysicsWorld* g_current = nullptr;
+// A body moved further than this by code in one go was placed, not moved: drawing does not slide it there.
+constexpr float kTeleport = 1.0f;
 uint32_t g_nextColliderId = 0;
 uint32_t g_layerMatrix[Physics::kLayers] = {
     ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u,
@@ -173,20 +175,21 @@ void PhysicsWorld::AddCollider(Collider& c) {
     cs.trigger = c.isTrigger;
     cs.layer = c.object().Layer();
     cs.center = c.center;
-    BuildShape(cs, c.Shape(c.transform().LossyScale()));
+    cs.scale = c.transform().LossyScale();
+    BuildShape(cs, c.Shape(cs.scale));
     cs.version = c.transform().Version();
     colliders_.push_back(std::move(owned));
     Attach(cs);
 }
 
-void PhysicsWorld::RemoveCollider(Collider& c) {
+void PhysicsWorld::RemoveCollider(Collider& c, bool report) {
     ColliderState* cs = c.state_;
     if (!cs) return;
-    EndContacts(*cs);
+    EndContacts(*cs, report);
     Detach(*cs);
     c.state_ = nullptr;
     std::erase_if(colliders_, [&](const std::unique_ptr<ColliderState>& p) { return p.get() == cs; });
-    Dispatch();
+    if (report) Dispatch();
 }
 
 void PhysicsWorld::Attach(ColliderState& cs) {
@@ -259,6 +262,11 @@ void PhysicsWorld::AddBody(RigidBody& r) {
 void PhysicsWorld::RemoveBody(RigidBody& r) {
     BodyState* b = r.state_;
     if (!b) return;
+    if (b->drawn && r.transform().Version() == b->drawnVersion) {
+        // Switched off between drawing and the end of the frame: leave the real pose behind.
+        r.transform().SetLocalPosition(b->real.p);
+        r.transform().SetLocalRotation(b->real.q);
+    }
     r.velocity_ = ToGlm(b->rb->getLinearVelocity());
     r.angularVelocity_ = ToGlm(b->rb->getAngularVelocity());
     r.state_ = nullptr;
@@ -470,10 +478,6 @@ void PhysicsWorld::ScanContacts() {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
-        if (getenv("PHYS_DEBUG")) fprintf(stderr, "manifold %d points %d\n", i, n);
-        for (int j = 0; getenv("PHYS_DEBUG") && j < n; ++j)
-            fprintf(stderr, "  d %f idx %d %d\n", m->getContactPoint(j).getDistance(), m->getContactPoint(j).m_index0,
-                    m->getContactPoint(j).m_index1);
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = m->getContactPoint(j);
             ColliderState* a = Resolve(m->getBody0(), pt.m_index0);
@@ -532,7 +536,7 @@ void PhysicsWorld::ScanContacts() {
     for (auto& e : current) events_.push_back(std::move(e));
 }
 
-void PhysicsWorld::EndContacts(ColliderState& cs) {
+void PhysicsWorld::EndContacts(ColliderState& cs, bool report) {
     const uint32_t id = cs.id;
     for (size_t i = 0; i < contacts_.size();) {
         Contact& c = contacts_[i];
@@ -543,7 +547,7 @@ void PhysicsWorld::EndContacts(ColliderState& cs) {
         }
         Collider* a = c.a.Get();
         Collider* b = c.b.Get();
-        if (c.reported && a && b && a->state_ && b->state_) {
+        if (report && c.reported && a && b && a->state_ && b->state_) {
             events_.push_back(MakeEvent(c.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, c.key,
                                         *a->state_, *b->state_));
         }
@@ -651,7 +655,8 @@ void PhysicsWorld::Sync() {
         const uint64_t version = t.Version();
         const bool moved = version != cs.version;
         const bool recentred = c.center != cs.center;
-        const ColliderShape key = c.Shape(t.LossyScale());
+        if (moved) cs.scale = t.LossyScale();  // a new scale always comes with a new version
+        const ColliderShape key = c.Shape(cs.scale);
         if (!(key == cs.key)) BuildShape(cs, key);
         if (cs.object) {
             if (moved || recentred) {
@@ -688,8 +693,10 @@ void PhysicsWorld::Sync() {
         }
         if (b.rebuild) RebuildBody(b);
         const Transform& t = r.transform();
-        if (t.Version() != b.version || b.gameMoved) {
+        // While a drawn pose stands in the transform (a query from the draw phase), the simulation keeps its own.
+        if (!b.drawn && (t.Version() != b.version || b.gameMoved)) {
             const btTransform pose = Pose(t.Position(), t.Rotation());
+            if ((pose.getOrigin() - b.rb->getWorldTransform().getOrigin()).length() > kTeleport) b.teleported = true;
             b.rb->setWorldTransform(pose);
             if (!b.settings.isKinematic) {
                 b.rb->setInterpolationWorldTransform(pose);
@@ -734,6 +741,11 @@ void PhysicsWorld::WriteBack() {
         b.prevParent = b.currParent;
         b.curr = {t.LocalPosition(), t.LocalRotation()};
         b.currParent = b.owner->object().Parent();
+        if (b.teleported) {
+            b.prev = b.curr;
+            b.prevParent = b.currParent;
+            b.teleported = false;
+        }
         ++b.steps;
     }
 }

@@ -34,6 +34,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;
     ColliderShape key;
     glm::vec3 center{0};
+    glm::vec3 scale{1};
     btTransform local;  // pose relative to the body, for compound children
     uint64_t version = ~0ull;
     int layer = 0;
@@ -68,6 +69,7 @@ struct BodyState {
     std::optional<glm::quat> moveRotation;
     bool movedByStep = false;   // a kinematic body moved by MovePosition in the last step
     bool simulated = false;     // its last pose came from the simulation, so drawing may interpolate it
+    bool teleported = false;    // placed far away by code: drawn there at once, not slid there
     glm::vec3 stepVelocity{0};  // velocity when the step began
     // Interpolation: the object's local pose after the last two steps, under the same parent.
     LocalPose prev, curr;
@@ -109,7 +111,8 @@ public:
     static PhysicsWorld* Current();
 
     void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
+    /// `report` false when the collider is being freed: its contacts end without a word.
+    void RemoveCollider(Collider& c, bool report = true);
     void AddBody(RigidBody& b);
     void RemoveBody(RigidBody& b);
 
@@ -161,7 +164,7 @@ private:
     void ScanContacts();
     void Deliver(const Event& e);
     void Dispatch();
-    void EndContacts(ColliderState& cs);
+    void EndContacts(ColliderState& cs, bool report = true);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
