@@ -199,6 +199,7 @@ TEST_F(AnimationTest, ClipsComeFromGltfModelsInOurSpace) {
     Object& arm = Object::Create("Arm", &model);
     Object& hand = Object::Create("Hand", &arm);
     for (Object* holder : {&model, &arm}) {
+        hand.transform().SetLocalPosition({0, 0, 0});
         auto& player = holder->Add<engine::Animation>();
         player.AddClip(wave);
         player.Play("Wave");
