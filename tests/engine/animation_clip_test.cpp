@@ -176,6 +176,7 @@ TEST_F(AnimationTest, ClipsComeFromGltfModelsInOurSpace) {
     const std::string root = dir;
     std::filesystem::create_directories(root + "/models");
     WriteModel(root + "/models/arm.glb");
+    ASSERT_NE(eng.world().LoadSceneNow("rig"), nullptr);
     engine::Assets::SetRoot(root);
 
     auto wave = engine::Assets::Load<engine::AnimationClip>("models/arm.glb#Wave");
@@ -192,6 +193,22 @@ TEST_F(AnimationTest, ClipsComeFromGltfModelsInOurSpace) {
     const glm::quat end = wave->rotations[0].Sample(1);
     const glm::quat expected = engine::gltf::Rotation(glm::quat(std::sqrt(0.5f), 0, std::sqrt(0.5f), 0));
     EXPECT_NEAR(std::abs(glm::dot(end, expected)), 1.0f, 1e-5);
+
+    // The clip plays on the model's object, or on its top node itself.
+    Object& model = Object::Create("Model");
+    Object& arm = Object::Create("Arm", &model);
+    Object& hand = Object::Create("Hand", &arm);
+    for (Object* holder : {&model, &arm}) {
+        hand.transform().SetLocalPosition({0, 0, 0});
+        auto& player = holder->Add<engine::Animation>();
+        player.AddClip(wave);
+        player.Play("Wave");
+        Step(10);
+        EXPECT_NEAR(hand.transform().LocalPosition().x, -2.0f, 1e-4) << holder->Name();
+        player.Stop();
+        player.Destroy();
+        Step(1);
+    }
 
     std::string error;
     try {

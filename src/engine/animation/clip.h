@@ -31,7 +31,9 @@ enum class ClipProperty : uint8_t {
 };
 
 struct ClipCurve {
-    std::string path;  ///< Relative to the animated object; empty for the object itself.
+    /// Relative to the animated object; empty for the object itself. A path that starts with the animated
+    /// object's own name also finds it (models' clips start at their top node).
+    std::string path;
     ClipProperty property = ClipProperty::PositionX;
     const AnimatableFloat* animatable = nullptr;  ///< For ClipProperty::Float.
     Curve curve;

@@ -110,6 +110,10 @@ const PoseBinder::ClipBinding& PoseBinder::Bind(const AnimationClip& clip) {
     std::string missing;
     auto target = [&](const std::string& path) -> Object* {
         Object* o = path.empty() ? root_ : root_->Find(path);
+        // A model's clip names its top node first; the animator may sit on that node itself.
+        if (!o && path.compare(0, root_->Name().size() + 1, root_->Name() + "/") == 0)
+            o = root_->Find(std::string_view(path).substr(root_->Name().size() + 1));
+        if (!o && path == root_->Name()) o = root_;
         if (!o && missing.find("'" + path + "'") == std::string::npos)
             missing += (missing.empty() ? "'" : ", '") + path + "'";
         return o;
