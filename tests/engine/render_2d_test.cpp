@@ -122,6 +122,7 @@ TEST_F(RenderTest, ShaderErrorsNameTheProgramAndStage) {
         EXPECT_NE(m.find("'wrong' (vertex stage)"), std::string::npos) << m;
     }
     // The engine's own programs all compile and link.
-    for (const char* name : {"2d", "standard", "standard_skinned", "post"})
+    for (const char* name :
+         {"2d", "standard", "standard_skinned", "sky", "standard_graded", "standard_skinned_graded", "sky_graded"})
         EXPECT_NO_THROW(gl::GetProgram(name)) << name;
 }

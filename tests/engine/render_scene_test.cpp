@@ -141,7 +141,7 @@ TEST_F(RenderTest, StaticSceneryMergesIntoOneDrawPerMaterial) {
     EXPECT_EQ(System().Stats().drawCalls, 2);
 }
 
-TEST_F(RenderTest, PostPassOnlyAtHighQualityDarkensTheCorners) {
+TEST_F(RenderTest, FinishingLookOnlyAtHighQualityDarkensTheCorners) {
     engine::Scene* s = eng.world().LoadSceneNow("box");
     Camera* cam = s->Find("Camera")->Get<Camera>();
     cam->postProcessing = true;
@@ -154,10 +154,12 @@ TEST_F(RenderTest, PostPassOnlyAtHighQualityDarkensTheCorners) {
     const Rgba corner = PixelAt(px, kWidth, 0, 0);
     EXPECT_LT(corner.r, plain.r - 20);
     EXPECT_GT(PixelAt(px, kWidth, kWidth / 2, kHeight / 2).r, 200);  // the box, graded
-    // Low draws a smaller picture and scales it up: the box is still in the middle.
-    RenderSystem::SetQuality(0);
-    EXPECT_TRUE(Near(PixelAt(DrawScreen(), kWidth, kWidth / 2, kHeight / 2), kRed, 10));
-    RenderSystem::SetQuality(2);
+    // The sky takes it too; a camera that does not ask for it stays plain.
+    cam->clear = ClearMode::Sky;
+    cam->skyTop = cam->skyBottom = engine::Color(0.8f, 0.8f, 0.8f);
+    EXPECT_LT(PixelAt(DrawScreen(), kWidth, 0, 0).r, plain.r - 20);
+    cam->postProcessing = false;
+    EXPECT_TRUE(Near(PixelAt(DrawScreen(), kWidth, 0, 0), plain));
 }
 
 TEST_F(RenderTest, SpritesShowTheirPictureTheRightWayRoundAndFlipped) {
