@@ -239,7 +239,7 @@ void RenderSystem::Impl::AddShadows(Camera& cam, const std::vector<Renderer*>& v
         if (shadowsUsed >= shadowPool.size()) shadowPool.push_back(std::make_unique<Material>());
         Material& mat = *shadowPool[shadowsUsed++];
         mat = shadowMaterial;
-        mat.color.a = 0.45f * fade;
+        mat.color.a = 0.55f * (0.4f + 0.6f * fade);
         transparent.push_back({{shadowQuad.get(), 0, &mat, m, nullptr}, (view * m[3]).z});
     }
 }
@@ -347,11 +347,12 @@ void RenderSystem::Impl::Prepare() {
             const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
             p[0] = p[1] = p[2] = 0;
-            p[3] = static_cast<uint8_t>(std::pow(a, 0.7f) * 255.0f);
+            // Full in the middle, soft at the rim.
+            p[3] = static_cast<uint8_t>(std::clamp(1.0f - (1.0f - a) * (1.0f - a), 0.0f, 1.0f) * 255.0f);
         }
     shadowTexture = Texture::FromPixels(kSize, kSize, px.data(), true, false);
     shadowMaterial = Material();
-    shadowMaterial.color = Color(0.1f, 0.08f, 0.12f, 0.45f);
+    shadowMaterial.color = Color(0.1f, 0.08f, 0.12f, 0.55f);
     shadowMaterial.texture = shadowTexture;
     shadowMaterial.lit = false;
     shadowMaterial.transparent = true;
