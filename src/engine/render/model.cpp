@@ -1,6 +1,10 @@
 #include "engine/render/model.h"
 
+#include <functional>
+
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shaders.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 
@@ -46,6 +50,9 @@ void Model::Build() {
         if (n.skin >= 0 && mm.mesh->IsSkinned()) {
             auto& s = nodes_[i]->Add<SkinnedMeshRenderer>();
             const ModelSkin& skin = a.skins.at(static_cast<size_t>(n.skin));
+            if (skin.joints.size() > static_cast<size_t>(gl::kMaxBones))
+                Warn("{}: skin of '{}' has {} bones; only the first {} bend the mesh", a.path, n.name,
+                     skin.joints.size(), gl::kMaxBones);
             s.mesh = mm.mesh;
             for (int j : skin.joints) s.bones.emplace_back(nodes_.at(static_cast<size_t>(j)));
             s.inverseBind = skin.inverseBind;

@@ -55,8 +55,9 @@ out vec3 vLocal;
 out float vDepth;
 void main() {
 #ifdef SKINNED
-    mat4 skin = aWeights.x * uBones[int(aJoints.x)] + aWeights.y * uBones[int(aJoints.y)] +
-                aWeights.z * uBones[int(aJoints.z)] + aWeights.w * uBones[int(aJoints.w)];
+    // Bone numbers past the uniform array would read anything: keep them inside it.
+    ivec4 j = ivec4(min(aJoints, vec4(float(BONES - 1))));
+    mat4 skin = aWeights.x * uBones[j.x] + aWeights.y * uBones[j.y] + aWeights.z * uBones[j.z] + aWeights.w * uBones[j.w];
     vec4 world = skin * vec4(aPos, 1.0);
     vNormal = mat3(skin) * aNormal;
 #else
