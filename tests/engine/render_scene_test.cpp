@@ -129,18 +129,19 @@ TEST_F(RenderTest, StaticSceneryMergesIntoOneDrawPerMaterial) {
         o.transform().SetPosition({static_cast<float>(i) + 0.5f, 0, 0});
         auto& r = o.Add<MeshRenderer>();
         r.mesh = mesh;
-        r.SetSharedMaterial(material);
+        if (i < 5) r.SetSharedMaterial(material);  // the rest share the default
     }
     Run();
     auto px = DrawScreen();
-    EXPECT_EQ(System().Stats().drawCalls, 1);
+    EXPECT_EQ(System().Stats().drawCalls, 2);
     EXPECT_EQ(System().Stats().triangles, 120);
     const glm::vec3 p = cam->Get<Camera>()->WorldToScreenPoint({0.5f, 0, -0.4f});
     EXPECT_TRUE(Near(PixelAt(px, kWidth, static_cast<int>(p.x), static_cast<int>(p.y)), {255, 255, 0, 255}));
     // A block that takes a material of its own leaves the batch.
     eng.world().FindAllOfType<MeshRenderer>().front()->GetMaterial().color = engine::Color(0, 0, 1);
     DrawScreen();
-    EXPECT_EQ(System().Stats().drawCalls, 2);
+    EXPECT_EQ(System().Stats().drawCalls, 3);
+    EXPECT_EQ(System().Stats().triangles, 120);
 }
 
 TEST_F(RenderTest, FinishingLookOnlyAtHighQualityDarkensTheCorners) {

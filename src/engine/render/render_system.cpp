@@ -104,7 +104,9 @@ struct RenderSystem::Impl {
 void RenderSystem::Impl::RebuildBatches() {
     uint64_t transforms = 0;
     for (Renderer* r : Renderer::All())
-        if (Batchable(r)) transforms = transforms * 1099511628211ull + r->transform().Version() + 1;
+        if (Batchable(r))
+            transforms = transforms * 1099511628211ull + r->transform().Version() * 33 +
+                         static_cast<uint64_t>(r->object().Layer()) + 1;
     if (batchedVersion == Renderer::ListVersion() && transforms == batchedTransforms) return;
     batchedVersion = Renderer::ListVersion();
     batchedTransforms = transforms;
@@ -121,8 +123,12 @@ void RenderSystem::Impl::RebuildBatches() {
         const int stretch = static_cast<int>(std::floor(r->WorldBounds().Center().x / kStretch));
         batched.push_back(r);
         for (int s = 0; s < src.SubMeshCount(); ++s) {
-            std::shared_ptr<Material> mat = r->SharedMaterial(std::min(s, static_cast<int>(r->materials.size()) - 1));
-            if (!mat) mat = std::make_shared<Material>();
+            std::shared_ptr<Material> mat =
+                r->materials.empty() ? nullptr
+                                     : r->SharedMaterial(std::min(s, static_cast<int>(r->materials.size()) - 1));
+            // Renderers without a material share one default, so they merge too.
+            static const std::shared_ptr<Material> plain = std::make_shared<Material>();
+            if (!mat) mat = plain;
             auto key = std::make_tuple(mat.get(), r->object().Layer(), stretch);
             auto it = index.find(key);
             if (it == index.end()) {
