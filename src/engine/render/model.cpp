@@ -14,6 +14,8 @@ void Model::Describe(engine::Type<Model>& t) {
     t.Field("model", &Model::model);
     t.Field("material", &Model::material);
     t.Field("castShadow", &Model::castShadow);
+    // Early, so that whatever animates or dresses the model finds its node objects when it is created.
+    t.Order(-1000);
 }
 
 void Model::OnCreate() { Build(); }

@@ -260,10 +260,11 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
     const glm::vec3 ambient = settings ? glm::vec3(settings->ambient.Vec()) : glm::vec3(0.45f);
     gl::Program* current = nullptr;
     const Material* lastMat = nullptr;
+    gl::Program& rigid = gl::GetProgram(grade.on ? "standard_graded" : "standard");
+    gl::Program& skinned = gl::GetProgram(grade.on ? "standard_skinned_graded" : "standard_skinned");
     for (Item& it : items) {
         const DrawItem& d = it.draw;
-        gl::Program& p =
-            gl::GetProgram(std::string(d.bones ? "standard_skinned" : "standard") + (grade.on ? "_graded" : ""));
+        gl::Program& p = d.bones ? skinned : rigid;
         if (&p != current) {
             current = &p;
             lastMat = nullptr;
