@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
@@ -174,4 +175,17 @@ TEST_F(RenderTest, CastersLeaveASoftShadowOnTheGroundThatFadesWithHeight) {
     EXPECT_GT(jumping, under);
     knight->transform().SetPosition({3, 7, 0});
     EXPECT_GE(brightness(beside), lit - 6);
+}
+
+TEST(RenderMesh, WindingAndNormalsAgreeForOurShapesAndConvertedModels) {
+    // Clockwise seen from the front: the normals made from the triangles match the ones given.
+    auto box = Mesh::Box();
+    auto glb = ModelAsset::LoadGlb(std::string(BRACKENHOLT_TEST_CONTENT) + "/render/models/box.glb")->meshes[0].mesh;
+    for (const auto& mesh : {box, glb}) {
+        const auto given = mesh->normals;
+        mesh->RecalculateNormals();
+        ASSERT_EQ(given.size(), mesh->normals.size());
+        for (size_t i = 0; i < given.size(); ++i)
+            EXPECT_LT(glm::length(given[i] - mesh->normals[i]), 1e-4) << mesh->name << " vertex " << i;
+    }
 }
