@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
@@ -122,6 +123,20 @@ TEST_F(RenderTest, ShaderErrorsNameTheProgramAndStage) {
         EXPECT_NE(m.find("'wrong' (vertex stage)"), std::string::npos) << m;
     }
     // The engine's own programs all compile and link.
-    for (const char* name : {"2d", "standard", "standard_skinned", "post"})
+    for (const char* name :
+         {"2d", "standard", "standard_skinned", "sky", "standard_graded", "standard_skinned_graded", "sky_graded"})
         EXPECT_NO_THROW(gl::GetProgram(name)) << name;
+}
+
+TEST(RenderWindow, SaysInOneLineWhenThereIsNoDisplay) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::vector<std::string> lines;
+    const int id = engine::AddLogListener([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    EXPECT_EQ(Window::Open(), nullptr);
+    engine::RemoveLogListener(id);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no display"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    // Without a window nothing draws, and nothing breaks.
+    EXPECT_THROW(Texture::FromPixels(1, 1, nullptr), std::runtime_error);
 }

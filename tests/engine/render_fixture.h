@@ -1,5 +1,5 @@
 #pragma once
-// A small offscreen window for drawing tests, with pixel helpers.
+// A small offscreen window for drawing tests, and ways to read its pixels.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "render_fixture.h"
@@ -140,4 +141,51 @@ TEST_F(RenderTest, SkinnedModelBuildsNamedObjectsAndFollowsItsBones) {
 TEST_F(RenderTest, ModelErrorsNameTheFile) {
     EXPECT_THROW(engine::Assets::Load<ModelAsset>("render/panel.png"), engine::ContentError);
     EXPECT_THROW(engine::Assets::Load<ModelAsset>("render/models/missing.glb"), engine::ContentError);
+}
+
+TEST_F(RenderTest, CastersLeaveASoftShadowOnTheGroundThatFadesWithHeight) {
+    engine::Scene* s = eng.world().LoadSceneNow("rig");
+    Object& ground = Object::Create("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.transform().SetLocalScale({20, 1, 6});
+    auto& gr = ground.Add<MeshRenderer>();
+    gr.mesh = Mesh::Box(glm::vec3(1), engine::Color(1, 1, 1));
+    gr.GetMaterial().lit = false;
+    Object& camObj = Object::Create("Camera");
+    camObj.transform().SetPosition({3, 8, 0});
+    camObj.transform().SetEulerAngles({90, 0, 0});  // straight down
+    auto& cam = camObj.Add<Camera>();
+    cam.fieldOfView = 30;
+    Object* knight = s->Find("Knight");
+    Run();
+    auto brightness = [&](glm::vec3 world) {
+        const glm::vec3 p = cam.WorldToScreenPoint(world);
+        const Rgba c = PixelAt(DrawScreen(), kWidth, static_cast<int>(p.x), static_cast<int>(p.y));
+        return c.r + c.g + c.b;
+    };
+    const glm::vec3 beside(3, 0, 0.3f), far(3, 0, 1.8f);
+    const int lit = brightness(far);
+    const int under = brightness(beside);
+    EXPECT_GT(lit, 700);
+    EXPECT_LT(under, lit - 150);
+    // In the air the shadow stays under him, fainter; too high, it is gone.
+    knight->transform().SetPosition({3, 3, 0});
+    const int jumping = brightness(beside);
+    EXPECT_LT(jumping, lit - 20);
+    EXPECT_GT(jumping, under);
+    knight->transform().SetPosition({3, 7, 0});
+    EXPECT_GE(brightness(beside), lit - 6);
+}
+
+TEST(RenderMesh, WindingAndNormalsAgreeForOurShapesAndConvertedModels) {
+    // Clockwise seen from the front: the normals made from the triangles match the ones given.
+    auto box = Mesh::Box();
+    auto glb = ModelAsset::LoadGlb(std::string(BRACKENHOLT_TEST_CONTENT) + "/render/models/box.glb")->meshes[0].mesh;
+    for (const auto& mesh : {box, glb}) {
+        const auto given = mesh->normals;
+        mesh->RecalculateNormals();
+        ASSERT_EQ(given.size(), mesh->normals.size());
+        for (size_t i = 0; i < given.size(); ++i)
+            EXPECT_LT(glm::length(given[i] - mesh->normals[i]), 1e-4) << mesh->name << " vertex " << i;
+    }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/gl.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -127,21 +129,22 @@ TEST_F(RenderTest, StaticSceneryMergesIntoOneDrawPerMaterial) {
         o.transform().SetPosition({static_cast<float>(i) + 0.5f, 0, 0});
         auto& r = o.Add<MeshRenderer>();
         r.mesh = mesh;
-        r.SetSharedMaterial(material);
+        if (i < 5) r.SetSharedMaterial(material);  // the rest share the default
     }
     Run();
     auto px = DrawScreen();
-    EXPECT_EQ(System().Stats().drawCalls, 1);
+    EXPECT_EQ(System().Stats().drawCalls, 2);
     EXPECT_EQ(System().Stats().triangles, 120);
     const glm::vec3 p = cam->Get<Camera>()->WorldToScreenPoint({0.5f, 0, -0.4f});
     EXPECT_TRUE(Near(PixelAt(px, kWidth, static_cast<int>(p.x), static_cast<int>(p.y)), {255, 255, 0, 255}));
     // A block that takes a material of its own leaves the batch.
     eng.world().FindAllOfType<MeshRenderer>().front()->GetMaterial().color = engine::Color(0, 0, 1);
     DrawScreen();
-    EXPECT_EQ(System().Stats().drawCalls, 2);
+    EXPECT_EQ(System().Stats().drawCalls, 3);
+    EXPECT_EQ(System().Stats().triangles, 120);
 }
 
-TEST_F(RenderTest, PostPassOnlyAtHighQualityDarkensTheCorners) {
+TEST_F(RenderTest, FinishingLookOnlyAtHighQualityDarkensTheCorners) {
     engine::Scene* s = eng.world().LoadSceneNow("box");
     Camera* cam = s->Find("Camera")->Get<Camera>();
     cam->postProcessing = true;
@@ -154,10 +157,12 @@ TEST_F(RenderTest, PostPassOnlyAtHighQualityDarkensTheCorners) {
     const Rgba corner = PixelAt(px, kWidth, 0, 0);
     EXPECT_LT(corner.r, plain.r - 20);
     EXPECT_GT(PixelAt(px, kWidth, kWidth / 2, kHeight / 2).r, 200);  // the box, graded
-    // Low draws a smaller picture and scales it up: the box is still in the middle.
-    RenderSystem::SetQuality(0);
-    EXPECT_TRUE(Near(PixelAt(DrawScreen(), kWidth, kWidth / 2, kHeight / 2), kRed, 10));
-    RenderSystem::SetQuality(2);
+    // The sky takes it too; a camera that does not ask for it stays plain.
+    cam->clear = ClearMode::Sky;
+    cam->skyTop = cam->skyBottom = engine::Color(0.8f, 0.8f, 0.8f);
+    EXPECT_LT(PixelAt(DrawScreen(), kWidth, 0, 0).r, plain.r - 20);
+    cam->postProcessing = false;
+    EXPECT_TRUE(Near(PixelAt(DrawScreen(), kWidth, 0, 0), plain));
 }
 
 TEST_F(RenderTest, SpritesShowTheirPictureTheRightWayRoundAndFlipped) {
@@ -211,3 +216,79 @@ TEST_F(RenderTest, TextMeshLaysOutLinesByAnchorAndAppliesColourTags) {
     EXPECT_GT(c.bounds.max.y, 0);
     EXPECT_LT(c.bounds.min.y, 0);
 }
+
+TEST_F(RenderTest, EveryDrawingComponentReadsItsFieldsFromAScene) {
+    engine::Scene* s = eng.world().LoadSceneNow("dressing");
+    ASSERT_NE(s, nullptr);
+    Camera* cam = s->Find("Camera")->Get<Camera>();
+    EXPECT_EQ(cam->clear, ClearMode::Sky);
+    EXPECT_EQ(cam->cullingMask, (1u << 0) | (1u << 4));
+    EXPECT_TRUE(cam->postProcessing);
+    EXPECT_EQ(Camera::Main(), cam);
+    Camera* snap = s->Find("Snapshot")->Get<Camera>();
+    ASSERT_NE(snap->targetTexture, nullptr);
+    EXPECT_EQ(snap->targetTexture->Width(), 256);
+    EXPECT_FLOAT_EQ(s->Find("Sun")->Get<Light>()->intensity, 1.2f);
+    EXPECT_EQ(Light::Main(), s->Find("Sun")->Get<Light>());
+    RenderSettings* mood = RenderSettings::Current();
+    ASSERT_EQ(mood, s->Find("Mood")->Get<RenderSettings>());
+    EXPECT_EQ(mood->fogMode, FogMode::Exponential);
+    auto* ground = s->Find("Ground")->Get<MeshRenderer>();
+    EXPECT_EQ(ground->mesh->TriangleCount(), 12u);
+    EXPECT_EQ(ground->SharedMaterial(), engine::Assets::Load<Material>("render/steel.yaml"));
+    auto* rain = s->Find("Rain")->Get<ParticleSystem>();
+    EXPECT_EQ(rain->shape, EmitShape::Box);
+    EXPECT_FLOAT_EQ(rain->startSpeed.max, 12);
+    EXPECT_FLOAT_EQ(rain->startColor.max.a, 128 / 255.0f);
+    ASSERT_EQ(rain->bursts.size(), 2u);
+    EXPECT_EQ(rain->bursts[1].cycles, 2);
+    EXPECT_EQ(rain->blend, BlendMode::Additive);
+    auto* banner = s->Find("Banner")->Get<SpriteRenderer>();
+    EXPECT_TRUE(banner->flipX);
+    auto* text = s->Find("Banner")->Get<TextMesh>();
+    EXPECT_EQ(text->text, "Level 21");
+    EXPECT_EQ(text->anchor, TextAnchor::LowerCenter);
+    // It all draws, including a text with no font given (it draws nothing and says so once).
+    Run(3);
+    EXPECT_GT(DrawScreen().size(), 0u);
+    EXPECT_GT(System().Stats().drawCalls, 2);
+}
+
+struct BadField {
+    const char* component;
+    const char* message;
+    friend void PrintTo(const BadField& b, std::ostream* os) { *os << b.component; }
+};
+
+class RenderContentErrors : public RenderTest, public ::testing::WithParamInterface<BadField> {};
+
+TEST_P(RenderContentErrors, NameTheFileLineAndWhatWasExpected) {
+    char dir[] = "/tmp/brackenholt-render-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string root = dir;
+    std::filesystem::create_directories(root + "/scenes");
+    std::filesystem::create_directory_symlink(std::string(BRACKENHOLT_TEST_CONTENT) + "/render", root + "/render");
+    {
+        std::ofstream f(root + "/scenes/bad.yaml");
+        f << "objects:\n  - name: Thing\n    components:\n      - " << GetParam().component << "\n";
+    }
+    engine::Assets::SetRoot(root);
+    std::string error;
+    try {
+        engine::SceneLoader::Build("bad", "scenes/bad.yaml", 0);
+    } catch (const engine::ContentError& e) {
+        error = e.what();
+    }
+    std::filesystem::remove_all(root);
+    EXPECT_NE(error.find("bad.yaml:4"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, RenderContentErrors,
+                         ::testing::Values(BadField{"{type: MeshRenderer, mesh: render/models/none.glb}", "none.glb"},
+                                           BadField{"{type: MeshRenderer, mesh: 7}", "no asset"},
+                                           BadField{"{type: Camera, cullingMask: [40]}", "layers from 0 to 31"},
+                                           BadField{"{type: Camera, clear: Skies}", "Skies"},
+                                           BadField{"{type: ParticleSystem, startSpeed: [1, 2, 3]}",
+                                                    "list of two numbers"},
+                                           BadField{"{type: Model, model: render/steel.yaml}", "steel.yaml"}));

@@ -36,7 +36,7 @@ private:
 };
 
 /// The programs of the engine, compiled once per context at first use. Names: "2d", "standard",
-/// "standard_skinned", "post".
+/// "standard_skinned", "sky".
 Program& GetProgram(const std::string& name);
 /// A 1x1 white texture, for untextured draws.
 GLuint WhiteTexture();

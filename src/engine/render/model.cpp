@@ -1,6 +1,10 @@
 #include "engine/render/model.h"
 
+#include <functional>
+
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shaders.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 
@@ -10,6 +14,8 @@ void Model::Describe(engine::Type<Model>& t) {
     t.Field("model", &Model::model);
     t.Field("material", &Model::material);
     t.Field("castShadow", &Model::castShadow);
+    // Early, so that whatever animates or dresses the model finds its node objects when it is created.
+    t.Order(-1000);
 }
 
 void Model::OnCreate() { Build(); }
@@ -46,6 +52,9 @@ void Model::Build() {
         if (n.skin >= 0 && mm.mesh->IsSkinned()) {
             auto& s = nodes_[i]->Add<SkinnedMeshRenderer>();
             const ModelSkin& skin = a.skins.at(static_cast<size_t>(n.skin));
+            if (skin.joints.size() > static_cast<size_t>(gl::kMaxBones))
+                Warn("{}: skin of '{}' has {} bones; only the first {} bend the mesh", a.path, n.name,
+                     skin.joints.size(), gl::kMaxBones);
             s.mesh = mm.mesh;
             for (int j : skin.joints) s.bones.emplace_back(nodes_.at(static_cast<size_t>(j)));
             s.inverseBind = skin.inverseBind;

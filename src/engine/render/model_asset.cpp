@@ -125,7 +125,7 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadGlb(const std::string& fullPath) {
         mm.mesh = std::make_shared<Mesh>();
         Mesh& mesh = *mm.mesh;
         mesh.name = gm.name;
-        bool anySkin = false;
+        bool anySkin = false, anyNormals = false;
         for (const auto& prim : gm.primitives)
             anySkin = anySkin || (prim.attributes.count("JOINTS_0") && prim.attributes.count("WEIGHTS_0"));
         for (const auto& prim : gm.primitives) {
@@ -142,6 +142,7 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadGlb(const std::string& fullPath) {
                 return it == prim.attributes.end() ? std::vector<float>() : ReadFloats(g, it->second, n);
             };
             const auto nrm = attr("NORMAL", 3);
+            anyNormals = anyNormals || !nrm.empty();
             const auto col = attr("COLOR_0", 4);
             const auto uv = attr("TEXCOORD_0", 2);
             const auto jnt = attr("JOINTS_0", 4);
@@ -180,6 +181,7 @@ std::shared_ptr<ModelAsset> ModelAsset::LoadGlb(const std::string& fullPath) {
             mm.materials.push_back(MakeMaterial(g, prim.material, images));
         }
         mesh.RecalculateBounds();
+        if (!anyNormals) mesh.RecalculateNormals();
         out->meshes.push_back(std::move(mm));
     }
 

@@ -65,7 +65,6 @@ bool Batchable(Renderer* r) {
 }  // namespace
 
 struct RenderSystem::Impl {
-    std::unique_ptr<RenderTexture> internal;
     std::vector<Batch> batches;
     uint64_t batchedVersion = ~0ull, batchedTransforms = 0;
     std::vector<Renderer*> batched;
@@ -76,8 +75,25 @@ struct RenderSystem::Impl {
     std::vector<std::unique_ptr<Material>> shadowPool;
     size_t shadowsUsed = 0;
     std::shared_ptr<Texture> shadowTexture;
-    GLuint blitVao = 0;
+    GLuint skyVao = 0;
     uint32_t generation = 0;
+    struct Grade {
+        bool on = false;
+        float saturation = 1, contrast = 1, vignette = 0;
+        glm::vec3 tint{1};
+        glm::ivec4 viewport{0};
+    } grade;
+
+    void Prepare();
+    void SetGrade(gl::Program& p) const {
+        if (!grade.on) return;
+        glUniform1f(p.Uniform("uSaturation"), grade.saturation);
+        glUniform1f(p.Uniform("uContrast"), grade.contrast);
+        glUniform1f(p.Uniform("uVignette"), grade.vignette);
+        glUniform3fv(p.Uniform("uTint"), 1, glm::value_ptr(grade.tint));
+        glUniform4f(p.Uniform("uViewport"), static_cast<float>(grade.viewport.x), static_cast<float>(grade.viewport.y),
+                    static_cast<float>(grade.viewport.z), static_cast<float>(grade.viewport.w));
+    }
 
     void RebuildBatches();
     void Collect(Camera& cam, RenderStats& stats);
@@ -88,7 +104,9 @@ struct RenderSystem::Impl {
 void RenderSystem::Impl::RebuildBatches() {
     uint64_t transforms = 0;
     for (Renderer* r : Renderer::All())
-        if (Batchable(r)) transforms = transforms * 1099511628211ull + r->transform().Version() + 1;
+        if (Batchable(r))
+            transforms = transforms * 1099511628211ull + r->transform().Version() * 33 +
+                         static_cast<uint64_t>(r->object().Layer()) + 1;
     if (batchedVersion == Renderer::ListVersion() && transforms == batchedTransforms) return;
     batchedVersion = Renderer::ListVersion();
     batchedTransforms = transforms;
@@ -105,8 +123,12 @@ void RenderSystem::Impl::RebuildBatches() {
         const int stretch = static_cast<int>(std::floor(r->WorldBounds().Center().x / kStretch));
         batched.push_back(r);
         for (int s = 0; s < src.SubMeshCount(); ++s) {
-            std::shared_ptr<Material> mat = r->SharedMaterial(std::min(s, static_cast<int>(r->materials.size()) - 1));
-            if (!mat) mat = std::make_shared<Material>();
+            std::shared_ptr<Material> mat =
+                r->materials.empty() ? nullptr
+                                     : r->SharedMaterial(std::min(s, static_cast<int>(r->materials.size()) - 1));
+            // Renderers without a material share one default, so they merge too.
+            static const std::shared_ptr<Material> plain = std::make_shared<Material>();
+            if (!mat) mat = plain;
             auto key = std::make_tuple(mat.get(), r->object().Layer(), stretch);
             auto it = index.find(key);
             if (it == index.end()) {
@@ -223,7 +245,7 @@ void RenderSystem::Impl::AddShadows(Camera& cam, const std::vector<Renderer*>& v
         if (shadowsUsed >= shadowPool.size()) shadowPool.push_back(std::make_unique<Material>());
         Material& mat = *shadowPool[shadowsUsed++];
         mat = shadowMaterial;
-        mat.color.a = 0.45f * fade;
+        mat.color.a = 0.55f * (0.4f + 0.6f * fade);
         transparent.push_back({{shadowQuad.get(), 0, &mat, m, nullptr}, (view * m[3]).z});
     }
 }
@@ -238,9 +260,11 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
     const glm::vec3 ambient = settings ? glm::vec3(settings->ambient.Vec()) : glm::vec3(0.45f);
     gl::Program* current = nullptr;
     const Material* lastMat = nullptr;
+    gl::Program& rigid = gl::GetProgram(grade.on ? "standard_graded" : "standard");
+    gl::Program& skinned = gl::GetProgram(grade.on ? "standard_skinned_graded" : "standard_skinned");
     for (Item& it : items) {
         const DrawItem& d = it.draw;
-        gl::Program& p = gl::GetProgram(d.bones ? "standard_skinned" : "standard");
+        gl::Program& p = d.bones ? skinned : rigid;
         if (&p != current) {
             current = &p;
             lastMat = nullptr;
@@ -257,6 +281,7 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
                 glUniform3f(p.Uniform("uFog"), settings->fogStart, settings->fogEnd, settings->fogDensity);
             }
             glUniform1i(p.Uniform("uTex"), 0);
+            SetGrade(p);
         }
         const Material& m = *d.material;
         if (&m != lastMat) {
@@ -308,6 +333,38 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
     }
     glBindVertexArray(0);
     glFrontFace(GL_CW);
+}
+
+void RenderSystem::Impl::Prepare() {
+    generation = gl::Generation();
+    glGenVertexArrays(1, &skyVao);
+    shadowQuad = std::make_shared<Mesh>();
+    // A unit square lying flat, facing up.
+    shadowQuad->positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}};
+    shadowQuad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    shadowQuad->normals.assign(4, glm::vec3(0, 1, 0));
+    shadowQuad->indices = {0, 1, 2, 0, 2, 3};
+    shadowQuad->RecalculateBounds();
+    constexpr int kSize = 32;
+    std::vector<uint8_t> px(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = 0;
+            // Full in the middle, soft at the rim.
+            p[3] = static_cast<uint8_t>(std::clamp(1.0f - (1.0f - a) * (1.0f - a), 0.0f, 1.0f) * 255.0f);
+        }
+    shadowTexture = Texture::FromPixels(kSize, kSize, px.data(), true, false);
+    shadowMaterial = Material();
+    shadowMaterial.color = Color(0.1f, 0.08f, 0.12f, 0.55f);
+    shadowMaterial.texture = shadowTexture;
+    shadowMaterial.lit = false;
+    shadowMaterial.transparent = true;
+    shadowMaterial.vertexColors = false;
+    shadowMaterial.sortOrder = -100;
 }
 
 RenderSystem::RenderSystem(Window* window) : impl_(std::make_unique<Impl>()), window_(window) { g_instance = this; }
@@ -371,95 +428,48 @@ void RenderSystem::EndFrame() {
 void RenderSystem::RenderCamera(Camera& cam) {
     if (!gl::HasContext()) return;
     Impl& im = *impl_;
-    if (im.generation != gl::Generation()) {
-        im.generation = gl::Generation();
-        im.internal.reset();
-        glGenVertexArrays(1, &im.blitVao);
-        im.shadowQuad = std::make_shared<Mesh>();
-        // A unit square lying flat, facing up.
-        im.shadowQuad->positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}};
-        im.shadowQuad->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        im.shadowQuad->normals.assign(4, glm::vec3(0, 1, 0));
-        im.shadowQuad->indices = {0, 1, 2, 0, 2, 3};
-        im.shadowQuad->RecalculateBounds();
-        constexpr int kSize = 32;
-        std::vector<uint8_t> px(kSize * kSize * 4);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1,
-                            dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-                uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
-                p[0] = p[1] = p[2] = 0;
-                p[3] = static_cast<uint8_t>(std::pow(a, 0.7f) * 255.0f);
-            }
-        im.shadowTexture = Texture::FromPixels(kSize, kSize, px.data(), true, false);
-        im.shadowMaterial = Material();
-        im.shadowMaterial.color = Color(0.1f, 0.08f, 0.12f, 0.45f);
-        im.shadowMaterial.texture = im.shadowTexture;
-        im.shadowMaterial.lit = false;
-        im.shadowMaterial.transparent = true;
-        im.shadowMaterial.vertexColors = false;
-        im.shadowMaterial.sortOrder = -100;
-    }
+    if (im.generation != gl::Generation()) im.Prepare();
     ++stats_.cameras;
-    const glm::ivec4 rect = cam.PixelRect();
-    const bool post = cam.postProcessing && g_quality >= static_cast<int>(Quality::High);
-    const float scale = g_quality == static_cast<int>(Quality::Low) && !cam.targetTexture ? 0.7f : 1.0f;
-    const bool offscreen = post || scale < 1.0f;
-    auto bindTarget = [&] {
-        if (cam.targetTexture)
-            cam.targetTexture->Bind();
-        else
-            glBindFramebuffer(GL_FRAMEBUFFER, gl::ScreenFramebuffer());
-    };
-    glm::ivec4 vp = rect;
-    if (offscreen) {
-        const int w = std::max(1, static_cast<int>(static_cast<float>(rect.z) * scale));
-        const int h = std::max(1, static_cast<int>(static_cast<float>(rect.w) * scale));
-        if (!im.internal)
-            im.internal = std::make_unique<RenderTexture>(w, h);
-        else
-            im.internal->Resize(w, h);
-        im.internal->Bind();
-        vp = {0, 0, w, h};
-    } else {
-        bindTarget();
-    }
+    const glm::ivec4 vp = cam.PixelRect();
+    im.grade = {
+        cam.postProcessing && g_quality >= static_cast<int>(Quality::High), saturation, contrast, vignette, tint, vp};
+    if (cam.targetTexture)
+        cam.targetTexture->Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, gl::ScreenFramebuffer());
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     switch (cam.clear) {
         case ClearMode::Color:
             glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (im.grade.on) {
+                // The background takes the finishing look too, so the corners darken evenly.
+                gl::Program& p = gl::GetProgram("sky_graded");
+                p.Use();
+                im.SetGrade(p);
+                glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(cam.background.Vec()));
+                glUniform4fv(p.Uniform("uBottom"), 1, glm::value_ptr(cam.background.Vec()));
+                glDisable(GL_DEPTH_TEST);
+                glBindVertexArray(im.skyVao);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                ++stats_.drawCalls;
+            }
             break;
         case ClearMode::Sky: {
             glClear(GL_DEPTH_BUFFER_BIT);
-            Draw2D& d = Draw2D::Get();
-            const glm::vec2 lo(vp.x, vp.y), hi(vp.x + vp.z, vp.y + vp.w);
-            const glm::vec4 b = cam.skyBottom.Vec(), t = cam.skyTop.Vec();
-            const Vertex2D v[4] = {
-                {lo, {0, 0}, b}, {{hi.x, lo.y}, {1, 0}, b}, {hi, {1, 1}, t}, {{lo.x, hi.y}, {0, 1}, t}};
-            const uint16_t i[6] = {0, 1, 2, 0, 2, 3};
-            int tw = 0, th = 0;
-            if (offscreen) {
-                tw = im.internal->Width();
-                th = im.internal->Height();
-            } else {
-                tw = cam.targetTexture ? cam.targetTexture->Width() : Screen::Width();
-                th = cam.targetTexture ? cam.targetTexture->Height() : Screen::Height();
-            }
-            d.Begin(tw, th);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(vp.x, vp.y, vp.z, vp.w);
-            d.Triangles(nullptr, v, i);
-            d.End();
-            glViewport(vp.x, vp.y, vp.z, vp.w);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(vp.x, vp.y, vp.z, vp.w);
+            gl::Program& p = gl::GetProgram(im.grade.on ? "sky_graded" : "sky");
+            p.Use();
+            im.SetGrade(p);
+            glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(cam.skyTop.Vec()));
+            glUniform4fv(p.Uniform("uBottom"), 1, glm::value_ptr(cam.skyBottom.Vec()));
+            glDisable(GL_DEPTH_TEST);
+            glBindVertexArray(im.skyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
             break;
         }
         case ClearMode::Depth:
@@ -477,29 +487,11 @@ void RenderSystem::RenderCamera(Camera& cam) {
     glDisable(GL_BLEND);
     im.DrawItems(im.opaque, cam, stats_);
     im.DrawItems(im.transparent, cam, stats_);
+    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-
-    if (offscreen) {
-        bindTarget();
-        glViewport(rect.x, rect.y, rect.z, rect.w);
-        glScissor(rect.x, rect.y, rect.z, rect.w);
-        gl::Program& p = gl::GetProgram("post");
-        p.Use();
-        glUniform1i(p.Uniform("uTex"), 0);
-        glUniform1f(p.Uniform("uSaturation"), post ? saturation : 1.0f);
-        glUniform1f(p.Uniform("uContrast"), post ? contrast : 1.0f);
-        glUniform3fv(p.Uniform("uTint"), 1, glm::value_ptr(post ? tint : glm::vec3(1)));
-        glUniform1f(p.Uniform("uVignette"), post ? vignette : 0.0f);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, im.internal->ColorTexture()->Id());
-        glBindVertexArray(im.blitVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        ++stats_.drawCalls;
-    }
     glDisable(GL_SCISSOR_TEST);
 }
 

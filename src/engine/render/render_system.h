@@ -30,8 +30,9 @@ public:
     void EndFrame() override;
     void Shutdown() override;
 
-    /// Low 0: fewer particles and a smaller picture scaled up; Normal 1; High 2: the finishing pass
-    /// and every particle.
+    /// Low 0: about a third of the particles; Normal 1: most of them; High 2: all of them and the
+    /// finishing look (colour grading and vignette) on cameras that ask for it. The picture keeps its
+    /// full size at every level: drawing smaller and scaling up costs more than it saves in software.
     static void SetQuality(int level);
     static int GetQuality();
     /// The share of particles that quality keeps.
@@ -41,7 +42,7 @@ public:
     void RenderCamera(Camera& camera);
     const RenderStats& Stats() const { return stats_; }
 
-    /// Post-processing values for the finishing pass.
+    /// The finishing look: saturation and contrast around mid-grey, a tint, and the vignette's strength.
     float saturation = 1.1f, contrast = 1.05f, vignette = 0.35f;
     glm::vec3 tint{1.0f, 0.98f, 0.95f};
 

@@ -55,8 +55,9 @@ out vec3 vLocal;
 out float vDepth;
 void main() {
 #ifdef SKINNED
-    mat4 skin = aWeights.x * uBones[int(aJoints.x)] + aWeights.y * uBones[int(aJoints.y)] +
-                aWeights.z * uBones[int(aJoints.z)] + aWeights.w * uBones[int(aJoints.w)];
+    // Bone numbers past the uniform array would read anything: keep them inside it.
+    ivec4 j = ivec4(min(aJoints, vec4(float(BONES - 1))));
+    mat4 skin = aWeights.x * uBones[j.x] + aWeights.y * uBones[j.y] + aWeights.z * uBones[j.z] + aWeights.w * uBones[j.w];
     vec4 world = skin * vec4(aPos, 1.0);
     vNormal = mat3(skin) * aNormal;
 #else
@@ -69,6 +70,30 @@ void main() {
     vDepth = (uView * world).z;
     gl_Position = uViewProj * world;
 }
+)";
+
+const char* kGrade = R"(
+#ifdef GRADE
+uniform float uSaturation;
+uniform float uContrast;
+uniform vec3 uTint;
+uniform float uVignette;
+uniform vec4 uViewport;
+// The finishing look, applied as each fragment is drawn: no second pass over the picture, which
+// software rendering could not afford. It is affine in the colour, so blending keeps it exact.
+vec3 Grade(vec3 c) {
+    float l = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(l), c, uSaturation);
+    c = (c - 0.5) * uContrast + 0.5;
+    c *= uTint;
+    vec2 d = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw - 0.5;
+    c *= 1.0 - uVignette * dot(d, d) * 2.0;
+    return clamp(c, 0.0, 1.0);
+}
+#else
+// A branch on a uniform costs both sides in a software rasteriser, so the plain look is its own program.
+vec3 Grade(vec3 c) { return c; }
+#endif
 )";
 
 const char* kStandardFragment = R"(
@@ -127,39 +152,30 @@ void main() {
         else f = exp(-(uFog.z * z) * (uFog.z * z));
         c.rgb = mix(uFogColor, c.rgb, f);
     }
+    c.rgb = Grade(c.rgb);
     outColor = c;
 }
 )";
 
-const char* kPostVertex = R"(#version 300 es
+const char* kSkyVertex = R"(#version 300 es
 precision highp float;
-out vec2 vUv;
+out float vHeight;
 void main() {
-    // One triangle over the whole target.
+    // One triangle over the whole viewport.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    vHeight = p.y;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-const char* kPostFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-uniform sampler2D uTex;
-uniform float uSaturation;
-uniform float uContrast;
-uniform vec3 uTint;
-uniform float uVignette;
+const char* kSkyFragment = R"(
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
 out vec4 outColor;
 void main() {
-    vec3 c = texture(uTex, vUv).rgb;
-    float l = dot(c, vec3(0.299, 0.587, 0.114));
-    c = mix(vec3(l), c, uSaturation);
-    c = (c - 0.5) * uContrast + 0.5;
-    c *= uTint;
-    vec2 d = vUv - 0.5;
-    c *= 1.0 - uVignette * dot(d, d) * 2.0;
-    outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+    vec4 c = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0));
+    outColor = vec4(Grade(c.rgb), c.a);
 }
 )";
 
@@ -171,10 +187,14 @@ const ShaderSource& FindShaderSource(const std::string& name) {
     static const std::map<std::string, ShaderSource> sources = [] {
         std::map<std::string, ShaderSource> m;
         m["2d"] = {k2DVertex, k2DFragment};
-        m["standard"] = {Header("") + kStandardVertex, Header("") + kStandardFragment};
         const std::string skinned = fmt::format("#define SKINNED\n#define BONES {}\n", kMaxBones);
-        m["standard_skinned"] = {Header(skinned.c_str()) + kStandardVertex, Header("") + kStandardFragment};
-        m["post"] = {kPostVertex, kPostFragment};
+        for (const char* suffix : {"", "_graded"}) {
+            const std::string fragment = Header(*suffix ? "#define GRADE\n" : "") + kGrade;
+            m[std::string("standard") + suffix] = {Header("") + kStandardVertex, fragment + kStandardFragment};
+            m[std::string("standard_skinned") + suffix] = {Header(skinned.c_str()) + kStandardVertex,
+                                                           fragment + kStandardFragment};
+            m[std::string("sky") + suffix] = {kSkyVertex, fragment + kSkyFragment};
+        }
         return m;
     }();
     auto it = sources.find(name);

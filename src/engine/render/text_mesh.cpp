@@ -108,6 +108,11 @@ void TextMesh::SetDefaultFont(std::string contentPath) { g_defaultFont = std::mo
 
 void TextMesh::Rebuild() {
     const std::string path = font.empty() ? g_defaultFont : font;
+    if (path.empty()) {
+        static bool told = false;
+        if (!told) Warn("3D text '{}' has no font, and no default font is set", object().Path());
+        told = true;
+    }
     if (path != builtFont_ || !font_) font_ = path.empty() ? nullptr : FontAt(path);
     builtText_ = text;
     builtFont_ = path;
