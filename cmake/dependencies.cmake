@@ -21,3 +21,8 @@ target_link_libraries(bullet_physics INTERFACE ${BULLET_LIBRARIES})
 target_compile_definitions(bullet_physics INTERFACE ${BULLET_DEFINITIONS})
 
 set(BRACKENHOLT_FONT /usr/share/fonts/opentype/league-spartan)
+
+# The game's lettering: League Spartan, from its package, copied beside the content that names it.
+foreach(weight Regular Bold ExtraBold Black)
+  configure_file(${BRACKENHOLT_FONT}/LeagueSpartan-${weight}.otf ${PROJECT_SOURCE_DIR}/content/fonts/LeagueSpartan-${weight}.otf COPYONLY)
+endforeach()

@@ -5,10 +5,7 @@
 #include "app/demo/demo_runner.h"
 #include "engine/animation/register.h"
 #include "engine/scene/type.h"
-#if __has_include("engine/audio/register.h")
 #include "engine/audio/register.h"
-#define HAVE_AUDIO 1
-#endif
 #include "engine/core/log.h"
 #include "engine/input/sdl_events.h"
 #include "engine/physics/register.h"
@@ -24,9 +21,7 @@ void RegisterTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterWidgetTypes();
     engine::RegisterAnimationTypes();
-#ifdef HAVE_AUDIO
     engine::RegisterAudioTypes();
-#endif
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
 }
 
@@ -59,9 +54,7 @@ std::unique_ptr<Platform> InstallSystems(engine::Engine& engine, int width, int 
     engine::InstallAnimation(engine);
     engine::InstallRender(engine, window.get());
     engine::InstallWidgets(engine);
-#ifdef HAVE_AUDIO
     engine::InstallAudio(engine);
-#endif
     return std::make_unique<WindowPlatform>(std::move(window));
 }
 

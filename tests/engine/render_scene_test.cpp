@@ -196,7 +196,7 @@ TEST_F(RenderTest, SpritesShowTheirPictureTheRightWayRoundAndFlipped) {
 TEST_F(RenderTest, TextMeshLaysOutLinesByAnchorAndAppliesColourTags) {
     Object& o = Object::Create("Score");
     auto& t = o.Add<TextMesh>();
-    t.font = "render/panel.png";  // any file: the font code reads it
+    t.font = "fonts/LeagueSpartan-Bold.otf";
     t.fontSize = 40;
     t.characterSize = 0.01f;
     t.anchor = TextAnchor::UpperLeft;
