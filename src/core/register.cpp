@@ -21,12 +21,12 @@ void RegisterCoreTypes() {
     reg.Enum<LevelMoodType>("LevelMoodType", {{"Morning", 0}, {"Noon", 1}, {"Dusk", 2}, {"Night", 3}, {"Bonus", 4}});
     reg.Enum<Quality>("Quality", {{"Low", 0}, {"Normal", 1}, {"High", 2}});
 
-    reg.Record<Utilities::SceneField>("Utilities.SceneField");
+    reg.Record<Utilities::SceneField>("Utilities::SceneField");
     reg.Record<ChallengeStruct>("ChallengeStruct");
     reg.Record<LevelAsset>("LevelAsset");
     reg.Record<LevelDatabase>("LevelDatabase");
-    reg.Record<Utilities::Chapter>("Utilities.Chapter");
-    reg.Record<Utilities::CharacterChaptersPair>("Utilities.CharacterChaptersPair");
+    reg.Record<Utilities::Chapter>("Utilities::Chapter");
+    reg.Record<Utilities::CharacterChaptersPair>("Utilities::CharacterChaptersPair");
     reg.Record<WorldAsset>("WorldAsset");
     reg.Record<WorldDatabase>("WorldDatabase");
     reg.Record<CharacterAsset>("CharacterAsset");
