@@ -8,7 +8,32 @@
 #include "core/level_database.h"
 #include "core/settings.h"
 #include "core/world_database.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/type.h"
+
+namespace {
+
+/// A record file read as an asset, so that components can name text files and picture lists by path.
+template <class T>
+std::shared_ptr<T> ReadRecordFile(const std::string& fullPath) {
+    YAML::Node n;
+    try {
+        n = YAML::LoadFile(fullPath);
+    } catch (const YAML::Exception& e) {
+        throw engine::ContentError(fmt::format("{}:{}:{}: {}", fullPath, e.mark.line + 1, e.mark.column + 1, e.msg));
+    }
+    auto out = std::make_shared<T>();
+    std::vector<std::function<void()>> deferred;
+    engine::LoadContext ctx;
+    ctx.file = fullPath;
+    ctx.mark = n.Mark();
+    ctx.deferred = &deferred;
+    engine::ReadRecord(n, out.get(), engine::InfoOf<T>(), ctx);
+    for (auto& f : deferred) f();
+    return out;
+}
+
+}  // namespace
 
 void RegisterCoreTypes() {
     auto& reg = engine::TypeRegistry::Get();
@@ -37,4 +62,11 @@ void RegisterCoreTypes() {
     reg.Record<GameplayData>("GameplayData");
     reg.Record<SpriteCollection>("SpriteCollection");
     reg.Record<TextFile>("TextFile");
+
+    engine::Assets::SetLoader<TextFile>([](const std::string& fullPath) {
+        auto text = ReadRecordFile<TextFile>(fullPath);
+        text->name = fullPath;
+        return text;
+    });
+    engine::Assets::SetLoader<SpriteCollection>(ReadRecordFile<SpriteCollection>);
 }

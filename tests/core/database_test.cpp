@@ -128,3 +128,11 @@ TEST_F(DatabaseTest, GetDatabaseMapsTheResourceNameToARecordFile) {
     EXPECT_EQ(CameraDatabase::Instance(), nullptr);  // none in the fixtures
     EXPECT_EQ(Logged("No Database found", engine::LogLevel::Warning), 1);
 }
+
+TEST_F(DatabaseTest, TextFilesLoadAsAssetsByPath) {
+    auto tips = engine::Assets::Load<TextFile>("texts/tips.yaml");
+    ASSERT_EQ(tips->Length(), 3);
+    EXPECT_EQ(tips->GetLineAt(1), "Hold the left half to stop.");
+    EXPECT_EQ(tips->GetRandomNotEqualLines(3).size(), 3u);
+    EXPECT_EQ(Logged("texts/tips.yaml"), 1);  // as many lines as it holds: the error names the file
+}
