@@ -1,0 +1,72 @@
+#include "core/register.h"
+
+#include "core/asset_collection.h"
+#include "core/camera_database.h"
+#include "core/character_database.h"
+#include "core/characters.h"
+#include "core/gameplay_data.h"
+#include "core/level_database.h"
+#include "core/settings.h"
+#include "core/world_database.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/type.h"
+
+namespace {
+
+/// A record file read as an asset, so that components can name text files and picture lists by path.
+template <class T>
+std::shared_ptr<T> ReadRecordFile(const std::string& fullPath) {
+    YAML::Node n;
+    try {
+        n = YAML::LoadFile(fullPath);
+    } catch (const YAML::Exception& e) {
+        throw engine::ContentError(fmt::format("{}:{}:{}: {}", fullPath, e.mark.line + 1, e.mark.column + 1, e.msg));
+    }
+    auto out = std::make_shared<T>();
+    std::vector<std::function<void()>> deferred;
+    engine::LoadContext ctx;
+    ctx.file = fullPath;
+    ctx.mark = n.Mark();
+    ctx.deferred = &deferred;
+    engine::ReadRecord(n, out.get(), engine::InfoOf<T>(), ctx);
+    for (auto& f : deferred) f();
+    return out;
+}
+
+}  // namespace
+
+void RegisterCoreTypes() {
+    auto& reg = engine::TypeRegistry::Get();
+    reg.Enum<Characters>("Characters", {{"Knight", Knight},
+                                        {"BlackKnight", BlackKnight},
+                                        {"Jester", Jester},
+                                        {"IronJester", IronJester},
+                                        {"ChubbyKnight", ChubbyKnight}});
+    reg.Enum<ChallengeType>("ChallengeType", {{"TIME", 0}, {"STOP", 1}, {"COMBO", 2}, {"BEAT", 3}});
+    reg.Enum<LevelMoodType>("LevelMoodType", {{"Morning", 0}, {"Noon", 1}, {"Dusk", 2}, {"Night", 3}, {"Bonus", 4}});
+    reg.Enum<Quality>("Quality", {{"Low", 0}, {"Normal", 1}, {"High", 2}});
+
+    reg.Record<Utilities::SceneField>("Utilities::SceneField");
+    reg.Record<ChallengeStruct>("ChallengeStruct");
+    reg.Record<LevelAsset>("LevelAsset");
+    reg.Record<LevelDatabase>("LevelDatabase");
+    reg.Record<Utilities::Chapter>("Utilities::Chapter");
+    reg.Record<Utilities::CharacterChaptersPair>("Utilities::CharacterChaptersPair");
+    reg.Record<WorldAsset>("WorldAsset");
+    reg.Record<WorldDatabase>("WorldDatabase");
+    reg.Record<CharacterAsset>("CharacterAsset");
+    reg.Record<CharacterDatabase>("CharacterDatabase");
+    reg.Record<CameraAsset>("CameraAsset");
+    reg.Record<CameraDatabase>("CameraDatabase");
+    reg.Record<ScoreAndCoins>("ScoreAndCoins");
+    reg.Record<GameplayData>("GameplayData");
+    reg.Record<SpriteCollection>("SpriteCollection");
+    reg.Record<TextFile>("TextFile");
+
+    engine::Assets::SetLoader<TextFile>([](const std::string& fullPath) {
+        auto text = ReadRecordFile<TextFile>(fullPath);
+        text->name = fullPath;
+        return text;
+    });
+    engine::Assets::SetLoader<SpriteCollection>(ReadRecordFile<SpriteCollection>);
+}
