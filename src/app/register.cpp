@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/demo/demo_runner.h"
+#include "core/register.h"
 #include "engine/animation/register.h"
-#include "engine/scene/type.h"
 #include "engine/audio/register.h"
 #include "engine/core/log.h"
 #include "engine/input/sdl_events.h"
@@ -12,6 +12,7 @@
 #include "engine/render/register.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/type.h"
 #include "engine/widgets/register.h"
 
 namespace app {
@@ -22,6 +23,7 @@ void RegisterTypes() {
     engine::RegisterWidgetTypes();
     engine::RegisterAnimationTypes();
     engine::RegisterAudioTypes();
+    RegisterCoreTypes();
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/characters.h"
 #include "core/database.h"
+#include "core/sound_manager.h"
 
 class CharacterAsset : public Database::BaseDatabaseAsset {
 public:
@@ -16,9 +17,8 @@ public:
     engine::Template characterPrefab;
     /// One more jump in the air.
     bool doubleJump = false;
-    /// The content path of the sound database of the clips played when he is hit; the sound hub
-    /// resolves it.
-    std::string hitSounds;
+    /// The clips played when he is hit.
+    std::shared_ptr<SoundDatabase> hitSounds;
 
     ::Characters Character() const { return character; }
     void SetCharacter(::Characters c) { character = c; }
@@ -28,8 +28,8 @@ public:
     void SetCharacterPrefab(engine::Template t) { characterPrefab = std::move(t); }
     bool DoubleJump() const { return doubleJump; }
     void SetDoubleJump(bool v) { doubleJump = v; }
-    const std::string& HitSounds() const { return hitSounds; }
-    void SetHitSounds(std::string v) { hitSounds = std::move(v); }
+    const std::shared_ptr<SoundDatabase>& HitSounds() const { return hitSounds; }
+    void SetHitSounds(std::shared_ptr<SoundDatabase> v) { hitSounds = std::move(v); }
 
     /// Owned: the first four from the start; the Chubby Knight when "charChubbyKnight" holds 1.
     bool IsUnlocked() const;

@@ -1,24 +1,41 @@
 #pragma once
 // Data assets: records in YAML files under content/, named by path in other content like any asset and
-// loaded once.
+// loaded once ("records/Sounds/MapTracks.yaml").
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
 #include <memory>
 #include <string>
 
 #include "engine/assets/assets.h"
-#include "engine/scene/loader.h"
+#include "engine/scene/codec.h"
 
 namespace core {
 
-/// Makes records of type T loadable as assets ("records/sounds/map_tracks.yaml").
+/// Reads a record file; a mistake is a ContentError with its file and line.
+template <class T>
+std::shared_ptr<T> ReadRecordFile(const std::string& fullPath) {
+    YAML::Node n;
+    try {
+        n = YAML::LoadFile(fullPath);
+    } catch (const YAML::Exception& e) {
+        throw engine::ContentError(fmt::format("{}:{}:{}: {}", fullPath, e.mark.line + 1, e.mark.column + 1, e.msg));
+    }
+    auto out = std::make_shared<T>();
+    std::vector<std::function<void()>> deferred;
+    engine::LoadContext ctx;
+    ctx.file = fullPath;
+    ctx.mark = n.Mark();
+    ctx.deferred = &deferred;
+    engine::ReadRecord(n, out.get(), engine::InfoOf<T>(), ctx);
+    for (size_t i = 0; i < deferred.size(); ++i) deferred[i]();
+    return out;
+}
+
+/// Makes records of type T loadable as assets.
 template <class T>
 void RegisterDataAsset() {
-    engine::Assets::SetLoader<T>([](const std::string& full) {
-        auto record = std::make_shared<T>();
-        const std::string& root = engine::Assets::Root();
-        const std::string path = full.starts_with(root + "/") ? full.substr(root.size() + 1) : full;
-        engine::SceneLoader::LoadRecord(path, *record);
-        return record;
-    });
+    engine::Assets::SetLoader<T>(ReadRecordFile<T>);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/analytics.h"
 #include "core/player_prefs.h"
+#include "core/pref_keys.h"
 #include "engine/core/log.h"
 
 using Ledgerwick::PlayerPrefs;
@@ -11,7 +12,6 @@ using Ledgerwick::PlayerPrefs;
 namespace {
 
 constexpr const char* kNegative = "Incorrect Usage, negative value";
-constexpr const char* kStorePurchase = "Store purchase";
 
 // Totals stop at their type's limit rather than wrap.
 template <class T>
@@ -24,61 +24,63 @@ T Saturated(int64_t a, int64_t b) {
     return static_cast<T>(r);
 }
 
-const char* KeyOf(PowerUp p) {
+const std::string* KeyOf(PowerUp p) {
     switch (p) {
         case PowerUp::Fast:
-            return "fast";
+            return &PrefKeys::POWER_FAST;
         case PowerUp::Teleport:
-            return "teleport";
+            return &PrefKeys::POWER_TELEPORT;
         case PowerUp::Slow:
-            return "slow";
+            return &PrefKeys::POWER_SLOW;
         case PowerUp::Shield:
-            return "shield";
+            return &PrefKeys::POWER_SHIELD;
         default:
             return nullptr;
     }
 }
 
-void Purchase(const char* what, int64_t amount) { Analytics::CustomEvent(kStorePurchase, {{what, amount}}); }
+void Purchase(const char* what, int64_t amount) {
+    Analytics::CustomEvent(PrefKeys::ANLTICS_STOREPRCHSE, {{what, amount}});
+}
 
 }  // namespace
 
 int64_t InventoryScript::Coin() {
-    coin = PlayerPrefs::GetLong("coin");
+    coin = PlayerPrefs::GetLong(PrefKeys::PROD_COIN);
     return coin;
 }
 
 void InventoryScript::SetCoin(int64_t value) {
     if (value < coin) {
-        PlayerPrefs::SetLong("totalCoinsSpent",
-                             Saturated<int64_t>(PlayerPrefs::GetLong("totalCoinsSpent"), coin - value));
+        PlayerPrefs::SetLong(PrefKeys::STS_TOTALCOINSSPENT,
+                             Saturated<int64_t>(PlayerPrefs::GetLong(PrefKeys::STS_TOTALCOINSSPENT), coin - value));
         core::StockHooks::Get().CoinsSpent();
     }
     coin = value;
-    PlayerPrefs::SetLong("coin", value);
+    PlayerPrefs::SetLong(PrefKeys::PROD_COIN, value);
     PlayerPrefs::Save();
 }
 
 int InventoryScript::Checkpoint() {
-    checkpoint = PlayerPrefs::GetInt("checkpoint");
+    checkpoint = PlayerPrefs::GetInt(PrefKeys::PROD_CHECKPOINT);
     return checkpoint;
 }
 
 void InventoryScript::SetCheckpoint(int value) {
     if (value < checkpoint) OnCheckpointUsed.Raise();
     checkpoint = value;
-    PlayerPrefs::SetInt("checkpoint", value);
+    PlayerPrefs::SetInt(PrefKeys::PROD_CHECKPOINT, value);
     PlayerPrefs::Save();
 }
 
 int InventoryScript::SkipStage() {
-    skipStage = PlayerPrefs::GetInt("skipStage");
+    skipStage = PlayerPrefs::GetInt(PrefKeys::PROD_SKIPSTAGE);
     return skipStage;
 }
 
 void InventoryScript::SetSkipStage(int value) {
     skipStage = value;
-    PlayerPrefs::SetInt("skipStage", value);
+    PlayerPrefs::SetInt(PrefKeys::PROD_SKIPSTAGE, value);
     PlayerPrefs::Save();
 }
 
@@ -102,7 +104,7 @@ void InventoryScript::UpCoin(int amount, bool showIncrement) {
 void InventoryScript::UpCheckpoint(int amount, bool showIncrement) {
     checkpoint = Saturated<int>(checkpoint, amount);
     if (checkpoint < 0) engine::Info("{}", kNegative);
-    PlayerPrefs::SetInt("checkpoint", checkpoint);
+    PlayerPrefs::SetInt(PrefKeys::PROD_CHECKPOINT, checkpoint);
     PlayerPrefs::Save();
     if (showIncrement) core::StockHooks::Get().ShowAmount(ConsumableType::Checkpoint, amount);
 }
@@ -112,7 +114,7 @@ void InventoryScript::UpAdCheckpoint(int amount, bool showIncrement) { UpCheckpo
 void InventoryScript::UseCheckpoint() {
     checkpoint = Saturated<int>(checkpoint, -1);
     if (checkpoint < 0) engine::Info("{}", kNegative);
-    PlayerPrefs::SetInt("checkpoint", checkpoint);
+    PlayerPrefs::SetInt(PrefKeys::PROD_CHECKPOINT, checkpoint);
     PlayerPrefs::Save();
     OnCheckpointUsed.Raise();
 }
@@ -122,7 +124,7 @@ void InventoryScript::UpSkipStage(int amount, bool showIncrement) {
     if (amount < 0) engine::Info("{}", kNegative);
     // A negative result stays in memory only.
     if (skipStage >= 0) {
-        PlayerPrefs::SetInt("skipStage", skipStage);
+        PlayerPrefs::SetInt(PrefKeys::PROD_SKIPSTAGE, skipStage);
         PlayerPrefs::Save();
     }
     if (showIncrement) core::StockHooks::Get().ShowAmount(ConsumableType::SkipStage, amount);
@@ -133,7 +135,7 @@ int InventoryScript::DecreasceSkipStage(int amount) {
     return skipStage;
 }
 
-void InventoryScript::UpPowerUp(PowerUp p, int& count, const char* key, ConsumableType banner, const char* event,
+void InventoryScript::UpPowerUp(PowerUp p, int& count, const std::string& key, ConsumableType banner, const char* event,
                                 int amount, bool showIncrement) {
     count = Saturated<int>(count, amount);
     PlayerPrefs::SetInt(key, count);
@@ -145,45 +147,47 @@ void InventoryScript::UpPowerUp(PowerUp p, int& count, const char* key, Consumab
 }
 
 void InventoryScript::UpSlow(int amount, bool show) {
-    UpPowerUp(PowerUp::Slow, slow, "slow", ConsumableType::Slow, "Purchased Slow", amount, show);
+    UpPowerUp(PowerUp::Slow, slow, PrefKeys::POWER_SLOW, ConsumableType::Slow, "Purchased Slow", amount, show);
 }
 void InventoryScript::UpFast(int amount, bool show) {
-    UpPowerUp(PowerUp::Fast, fast, "fast", ConsumableType::Fast, "Purchased Fast", amount, show);
+    UpPowerUp(PowerUp::Fast, fast, PrefKeys::POWER_FAST, ConsumableType::Fast, "Purchased Fast", amount, show);
 }
 void InventoryScript::UpShield(int amount, bool show) {
-    UpPowerUp(PowerUp::Shield, shield, "shield", ConsumableType::Shield, "Purchased Shield", amount, show);
+    UpPowerUp(PowerUp::Shield, shield, PrefKeys::POWER_SHIELD, ConsumableType::Shield, "Purchased Shield", amount,
+              show);
 }
 void InventoryScript::UpTeleport(int amount, bool show) {
-    UpPowerUp(PowerUp::Teleport, teleport, "teleport", ConsumableType::Teleport, "Purchased Skip checkpoint", amount,
-              show);
+    UpPowerUp(PowerUp::Teleport, teleport, PrefKeys::POWER_TELEPORT, ConsumableType::Teleport,
+              "Purchased Skip checkpoint", amount, show);
 }
 
 void InventoryScript::UsePowerUp(PowerUp p) {
-    const char* key = KeyOf(p);
+    const std::string* key = KeyOf(p);
     if (!key) return;
     PowerUpsStock[p] = Saturated<int>(PowerUpsStock[p], -1);
     // The tutorial's board plays with a stock of its own: its uses write no stock.
-    if (!core::StockHooks::Get().InTutorial()) PlayerPrefs::SetInt(key, PowerUpsStock[p]);
-    PlayerPrefs::SetInt("totalPowerUpUsed", Saturated<int>(PlayerPrefs::GetInt("totalPowerUpUsed"), 1));
+    if (!core::StockHooks::Get().InTutorial()) PlayerPrefs::SetInt(*key, PowerUpsStock[p]);
+    PlayerPrefs::SetInt(PrefKeys::STS_TOTALPOWERUPUSED,
+                        Saturated<int>(PlayerPrefs::GetInt(PrefKeys::STS_TOTALPOWERUPUSED), 1));
     OnPowerUpUsed.Raise(p);
     if (PowerUpsStock[p] < 0) engine::Info("{}", kNegative);
     PlayerPrefs::Save();
 }
 
-void InventoryScript::Upgrade(int& level, const char* key, const char* event) {
+void InventoryScript::Upgrade(int& level, const std::string& key, const char* event) {
     level = Saturated<int>(level, 1);
     PlayerPrefs::SetInt(key, level);
     PlayerPrefs::Save();
     Purchase(event, level);
 }
 
-void InventoryScript::UpgradeSlow(int) { Upgrade(slowLevel, "slowLevel", "Upgraded Slow"); }
-void InventoryScript::UpgradeFast(int) { Upgrade(fastLevel, "fastLevel", "Upgraded Fast"); }
-void InventoryScript::UpgradeShield(int) { Upgrade(shieldLevel, "shieldLevel", "Upgraded Shield"); }
+void InventoryScript::UpgradeSlow(int) { Upgrade(slowLevel, PrefKeys::PROD_SLOWLEVEL, "Upgraded Slow"); }
+void InventoryScript::UpgradeFast(int) { Upgrade(fastLevel, PrefKeys::PROD_FASTLEVEL, "Upgraded Fast"); }
+void InventoryScript::UpgradeShield(int) { Upgrade(shieldLevel, PrefKeys::PROD_SHIELDLEVEL, "Upgraded Shield"); }
 
 void InventoryScript::UnlockChubbyKnight() {
     chubbyKnight = true;
-    PlayerPrefs::SetInt("charChubbyKnight", 1);
+    PlayerPrefs::SetInt(PrefKeys::CHAR_CHUBBYKNIGHT, 1);
     PlayerPrefs::Save();
     OnCharacterBuy.Raise(Characters::ChubbyKnight);
 }
@@ -205,32 +209,32 @@ bool InventoryScript::WasCharBought(int c) {
 }
 
 void InventoryScript::RefreshProducts(bool) {
-    slow = PlayerPrefs::GetInt("slow");
-    teleport = PlayerPrefs::GetInt("teleport");
-    checkpoint = PlayerPrefs::GetInt("checkpoint");
-    skipStage = PlayerPrefs::GetInt("skipStage");
-    coin = PlayerPrefs::GetLong("coin");
-    shield = PlayerPrefs::GetInt("shield");
-    fast = PlayerPrefs::GetInt("fast");
-    slowLevel = PlayerPrefs::GetInt("slowLevel");
-    shieldLevel = PlayerPrefs::GetInt("shieldLevel");
-    fastLevel = PlayerPrefs::GetInt("fastLevel");
-    chubbyKnight = PlayerPrefs::GetInt("charChubbyKnight") > 0;
+    slow = PlayerPrefs::GetInt(PrefKeys::POWER_SLOW);
+    teleport = PlayerPrefs::GetInt(PrefKeys::POWER_TELEPORT);
+    checkpoint = PlayerPrefs::GetInt(PrefKeys::PROD_CHECKPOINT);
+    skipStage = PlayerPrefs::GetInt(PrefKeys::PROD_SKIPSTAGE);
+    coin = PlayerPrefs::GetLong(PrefKeys::PROD_COIN);
+    shield = PlayerPrefs::GetInt(PrefKeys::POWER_SHIELD);
+    fast = PlayerPrefs::GetInt(PrefKeys::POWER_FAST);
+    slowLevel = PlayerPrefs::GetInt(PrefKeys::PROD_SLOWLEVEL);
+    shieldLevel = PlayerPrefs::GetInt(PrefKeys::PROD_SHIELDLEVEL);
+    fastLevel = PlayerPrefs::GetInt(PrefKeys::PROD_FASTLEVEL);
+    chubbyKnight = PlayerPrefs::GetInt(PrefKeys::CHAR_CHUBBYKNIGHT) > 0;
 }
 
 void InventoryScript::OnCreate() {
-    PowerUpsStock = {{PowerUp::Fast, PlayerPrefs::GetInt("fast")},
-                     {PowerUp::Teleport, PlayerPrefs::GetInt("teleport")},
-                     {PowerUp::Slow, PlayerPrefs::GetInt("slow")},
-                     {PowerUp::Shield, PlayerPrefs::GetInt("shield")}};
+    PowerUpsStock = {{PowerUp::Fast, PlayerPrefs::GetInt(PrefKeys::POWER_FAST)},
+                     {PowerUp::Teleport, PlayerPrefs::GetInt(PrefKeys::POWER_TELEPORT)},
+                     {PowerUp::Slow, PlayerPrefs::GetInt(PrefKeys::POWER_SLOW)},
+                     {PowerUp::Shield, PlayerPrefs::GetInt(PrefKeys::POWER_SHIELD)}};
     fast = PowerUpsStock[PowerUp::Fast];
     teleport = PowerUpsStock[PowerUp::Teleport];
     slow = PowerUpsStock[PowerUp::Slow];
     shield = PowerUpsStock[PowerUp::Shield];
-    PowerUpsLevel = {{PowerUp::Fast, PlayerPrefs::GetInt("fastLevel")},
+    PowerUpsLevel = {{PowerUp::Fast, PlayerPrefs::GetInt(PrefKeys::PROD_FASTLEVEL)},
                      {PowerUp::Teleport, 0},
-                     {PowerUp::Slow, PlayerPrefs::GetInt("slowLevel")},
-                     {PowerUp::Shield, PlayerPrefs::GetInt("shieldLevel")}};
+                     {PowerUp::Slow, PlayerPrefs::GetInt(PrefKeys::PROD_SLOWLEVEL)},
+                     {PowerUp::Shield, PlayerPrefs::GetInt(PrefKeys::PROD_SHIELDLEVEL)}};
     fastLevel = PowerUpsLevel[PowerUp::Fast];
     slowLevel = PowerUpsLevel[PowerUp::Slow];
     shieldLevel = PowerUpsLevel[PowerUp::Shield];

@@ -4,6 +4,7 @@
 // scenes) loads the power-up tables when it is created.
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "core/characters.h"
 #include "core/stock_hooks.h"
@@ -63,7 +64,7 @@ public:
     void OnCreate() override;
 
 private:
-    static void UpPowerUp(PowerUp p, int& count, const char* key, ConsumableType banner, const char* event, int amount,
-                          bool showIncrement);
-    static void Upgrade(int& level, const char* key, const char* event);
+    static void UpPowerUp(PowerUp p, int& count, const std::string& key, ConsumableType banner, const char* event,
+                          int amount, bool showIncrement);
+    static void Upgrade(int& level, const std::string& key, const char* event);
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/platform_prefs.h"
 #include "core/player_prefs.h"
+#include "platform/preferences.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -36,8 +36,8 @@ void PrefKeys::SetCharacterFirstUse(bool v) {
 bool PrefKeys::GDPR() { return PlayerPrefs::GetInt(STS_GDPR) == 1; }
 void PrefKeys::SetGDPR(bool v) { PlayerPrefs::SetInt(STS_GDPR, v ? 1 : 0); }
 
-bool PrefKeys::EnteredBonusTutorial() { return PlatformPrefs::GetInt(STS_ENTEREDBONUSTUTORIAL) > 0; }
-void PrefKeys::SetEnteredBonusTutorial(bool v) { PlatformPrefs::SetInt(STS_ENTEREDBONUSTUTORIAL, v ? 1 : 0); }
+bool PrefKeys::EnteredBonusTutorial() { return platform::Preferences::GetInt(STS_ENTEREDBONUSTUTORIAL) > 0; }
+void PrefKeys::SetEnteredBonusTutorial(bool v) { platform::Preferences::SetInt(STS_ENTEREDBONUSTUTORIAL, v ? 1 : 0); }
 
 int32_t PrefKeys::DailyTimesCollected() { return PlayerPrefs::GetInt(DAILYRWRD_DAYSCOLLCTD); }
 void PrefKeys::SetDailyTimesCollected(int32_t v) { PlayerPrefs::SetInt(DAILYRWRD_DAYSCOLLCTD, v); }

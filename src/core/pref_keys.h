@@ -18,7 +18,7 @@ public:
     static inline const std::string SETNGS_QUALITY = "quality";
     static inline const std::string SETNGS_HARDMODE = "HardMode";  // declared, used by nothing
 
-    // Services and consent. SETNGS_RATEUS and PUSH_FIRSTPOPUP live in the device's store (PlatformPrefs).
+    // Services and consent. SETNGS_RATEUS and PUSH_FIRSTPOPUP live in the device's small store (platform::Preferences).
     static inline const std::string SETNGS_GAMECENTER = "gameCenter";
     static inline const std::string SETNGS_PUSH = "push";
     static inline const std::string SETNGS_RATEUS = "rateUs";

@@ -4,36 +4,16 @@
 #include "core/camera_database.h"
 #include "core/character_database.h"
 #include "core/characters.h"
+#include "core/data_asset.h"
+#include "core/data_saver.h"
 #include "core/gameplay_data.h"
+#include "core/inventory_script.h"
 #include "core/level_database.h"
 #include "core/settings.h"
+#include "core/sound_manager.h"
 #include "core/world_database.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/type.h"
-
-namespace {
-
-/// A record file read as an asset, so that components can name text files and picture lists by path.
-template <class T>
-std::shared_ptr<T> ReadRecordFile(const std::string& fullPath) {
-    YAML::Node n;
-    try {
-        n = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw engine::ContentError(fmt::format("{}:{}:{}: {}", fullPath, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
-    auto out = std::make_shared<T>();
-    std::vector<std::function<void()>> deferred;
-    engine::LoadContext ctx;
-    ctx.file = fullPath;
-    ctx.mark = n.Mark();
-    ctx.deferred = &deferred;
-    engine::ReadRecord(n, out.get(), engine::InfoOf<T>(), ctx);
-    for (auto& f : deferred) f();
-    return out;
-}
-
-}  // namespace
 
 void RegisterCoreTypes() {
     auto& reg = engine::TypeRegistry::Get();
@@ -63,10 +43,16 @@ void RegisterCoreTypes() {
     reg.Record<SpriteCollection>("SpriteCollection");
     reg.Record<TextFile>("TextFile");
 
+    reg.Record<SoundDatabase>("SoundDatabase");
+    reg.Component<DataSaver>("DataSaver");
+    reg.Component<InventoryScript>("InventoryScript");
+    reg.Component<SoundManager>("SoundManager");
+
+    core::RegisterDataAsset<SpriteCollection>();
+    core::RegisterDataAsset<SoundDatabase>();
     engine::Assets::SetLoader<TextFile>([](const std::string& fullPath) {
-        auto text = ReadRecordFile<TextFile>(fullPath);
+        auto text = core::ReadRecordFile<TextFile>(fullPath);
         text->name = fullPath;
         return text;
     });
-    engine::Assets::SetLoader<SpriteCollection>(ReadRecordFile<SpriteCollection>);
 }

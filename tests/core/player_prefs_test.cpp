@@ -38,12 +38,16 @@ TEST_F(SaveTest, EscapesSeparatorsAndBackslashes) {
 TEST_F(SaveTest, TrickyKeysAndValuesSurviveASaveAndALaunch) {
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"a:b", "x;y"}, {"back\\slash", "\\:"}, {" ; ", " : "}, {"empty", ""}, {"ünï", "çødé ✓"}};
-    for (auto& [k, v] : texts) PlayerPrefs::SetString(k, v);
-    PlayerPrefs::SetInt("int", -7);
-    PlayerPrefs::SetLong("long", 9000000000LL);
-    PlayerPrefs::SetFloat("float", 0.1f);
-    PlayerPrefs::SetBool("bool", true);
-    PlayerPrefs::Save();
+    ASSERT_EQ(InChild([&] {
+                  for (auto& [k, v] : texts) PlayerPrefs::SetString(k, v);
+                  PlayerPrefs::SetInt("int", -7);
+                  PlayerPrefs::SetLong("long", 9000000000LL);
+                  PlayerPrefs::SetFloat("float", 0.1f);
+                  PlayerPrefs::SetBool("bool", true);
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
     EXPECT_EQ(InChild([&] {
                   for (auto& [k, v] : texts)
                       if (PlayerPrefs::GetString(k) != v) return 1;
@@ -68,15 +72,18 @@ TEST_F(SaveTest, FloatsAndBoolsAreWrittenInTheirTextForms) {
 }
 
 TEST_F(SaveTest, ReadsWithADefaultInsertAndPlainReadsDoNot) {
-    EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
-    EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
-    EXPECT_FALSE(PlayerPrefs::GetString("absent").has_value());  // no text, not the empty text
-    EXPECT_EQ(PlayerPrefs::GetInt("stgComplt0", -1), -1);
-    EXPECT_TRUE(PlayerPrefs::HasKey("stgComplt0"));
-    PlayerPrefs::SetInt("five", 5);
-    EXPECT_EQ(PlayerPrefs::GetString("five").value_or(""), "5");
-    PlayerPrefs::Save();
-    EXPECT_EQ(InChild([] { return PlayerPrefs::GetInt("stgComplt0") == -1 ? 0 : 1; }), 0);
+    ASSERT_EQ(InChild([] {
+                  if (PlayerPrefs::GetInt("absent") != 0 || PlayerPrefs::HasKey("absent")) return 1;
+                  if (PlayerPrefs::GetString("absent").has_value()) return 2;  // no text, not the empty text
+                  if (PlayerPrefs::GetInt("stgComplt0", -1) != -1 || !PlayerPrefs::HasKey("stgComplt0")) return 3;
+                  PlayerPrefs::SetInt("five", 5);
+                  if (PlayerPrefs::GetString("five") != "5") return 4;
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(InChild([] { return PlayerPrefs::GetInt("stgComplt0") == -1 && !PlayerPrefs::HasKey("absent") ? 0 : 1; }),
+              0);
 }
 
 TEST_F(SaveTest, SavingWithNothingChangedWritesNothing) {
@@ -89,9 +96,14 @@ TEST_F(SaveTest, SavingWithNothingChangedWritesNothing) {
 
 TEST_F(SaveTest, TheOlderPlainFileIsCarriedIntoTheEncryptedOne) {
     Write("PlayerPrefs.txt", "coin : 5 : System.Int64 ; MusicMute : 1 : System.Int32\r\n");
-    EXPECT_EQ(PlayerPrefs::GetInt("MusicMute"), 1);
-    PlayerPrefs::SetInt("SoundMute", 0);
-    PlayerPrefs::Save();
+    ASSERT_EQ(InChild([] {
+                  if (PlayerPrefs::GetInt("MusicMute") != 1) return 1;
+                  PlayerPrefs::SetInt("SoundMute", 0);
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
+    EXPECT_TRUE(platform::Exists(File("SaveData")));
     EXPECT_FALSE(platform::Exists(File("PlayerPrefs.txt")));
     EXPECT_EQ(InChild([] { return PlayerPrefs::GetLong("coin") == 5 && PlayerPrefs::HasKey("SoundMute") ? 0 : 1; }), 0);
 }
@@ -114,18 +126,27 @@ TEST_F(SaveTest, OnlyOneLineEndIsTakenOffThePlainFile) {
 }
 
 TEST_F(SaveTest, DeleteAllWritesAnEmptySave) {
-    PlayerPrefs::SetInt("a", 1);
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
+    ASSERT_EQ(InChild([] {
+                  PlayerPrefs::SetInt("a", 1);
+                  PlayerPrefs::Save();
+                  PlayerPrefs::DeleteAll();
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
     EXPECT_EQ(Read("SaveData"), "");
     EXPECT_EQ(InChild([] { return PlayerPrefs::HasKey("a") ? 1 : 0; }), 0);
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsSetAsideNeverOverwritten) {
     Write("SaveData", "this is not a save");
-    EXPECT_EQ(PlayerPrefs::GetLong("coin"), 0);
-    PlayerPrefs::SetLong("coin", 3);
-    PlayerPrefs::Save();
+    ASSERT_EQ(InChild([] {
+                  if (PlayerPrefs::GetLong("coin") != 0) return 1;
+                  PlayerPrefs::SetLong("coin", 3);
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
     EXPECT_EQ(Read("SaveData.unreadable-1"), "this is not a save");
     EXPECT_EQ(InChild([] { return PlayerPrefs::GetLong("coin") == 3 ? 0 : 1; }), 0);
 }
@@ -160,15 +181,20 @@ TEST_F(SaveTest, AValueOfAnotherTypeReadsAsAbsentAndIsKept) {
 }
 
 TEST_F(SaveTest, AFailedWriteLosesNothingAndIsTriedAgain) {
-    PlayerPrefs::SetInt("n", 1);
-    PlayerPrefs::Save();
-    const std::string before = Read("SaveData");
-    std::filesystem::create_directory(File("SaveData.writing"));  // the write cannot even start
-    PlayerPrefs::SetInt("n", 2);
-    PlayerPrefs::Save();
-    EXPECT_EQ(Read("SaveData"), before);
-    std::filesystem::remove(File("SaveData.writing"));
-    PlayerPrefs::Save();
+    const std::string blocker = File("SaveData.writing");
+    ASSERT_EQ(InChild([&] {
+                  PlayerPrefs::SetInt("n", 1);
+                  PlayerPrefs::Save();
+                  const auto before = platform::ReadFile(engine::Folders::Data() + "/SaveData");
+                  std::filesystem::create_directory(blocker);  // the write cannot even start
+                  PlayerPrefs::SetInt("n", 2);
+                  PlayerPrefs::Save();
+                  if (platform::ReadFile(engine::Folders::Data() + "/SaveData") != before) return 1;
+                  std::filesystem::remove(blocker);
+                  PlayerPrefs::Save();
+                  return 0;
+              }),
+              0);
     EXPECT_EQ(InChild([] { return PlayerPrefs::GetInt("n") == 2 ? 0 : 1; }), 0);
 }
 

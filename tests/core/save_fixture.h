@@ -33,7 +33,14 @@ protected:
     }
     std::string Read(const std::string& name) const { return platform::ReadFile(File(name)).value_or("<missing>"); }
 
-    /// Runs `f` in a fresh process (a new launch of the game on the same folder); its exit status.
+    /// The plain text of the save file as it stands on disk.
+    std::string SavedPlain() const {
+        return Ledgerwick::PlayerPrefs::Decrypt(Read("SaveData")).value_or("<unreadable>");
+    }
+
+    /// Runs `f` in a fresh process (a new launch of the game on the same folder); its exit status. The store
+    /// loads once per process and a fork inherits it: a test that reads back what it saved does its
+    /// saving in a launch of its own too, and never touches the store itself.
     static int InChild(const std::function<int()>& f) {
         pid_t pid = fork();
         if (pid == 0) _exit(f());

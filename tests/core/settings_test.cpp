@@ -1,8 +1,9 @@
 #include "core/settings.h"
 
 #include "content_fixture.h"
-#include "core/platform_prefs.h"
 #include "core/pref_keys.h"
+#include "platform/preferences.h"
+#include "platform/storage.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -135,8 +136,9 @@ TEST_F(SettingsTest, TheBonusNoticeFlagLivesOutsideTheSaveFile) {
     EXPECT_EQ(SavedText().find("enteredBonusTutorial"), std::string::npos);
     PlayerPrefs::DeleteAll();  // a progress reset
     PlayerPrefs::Save();
-    PlatformPrefs::Reload();  // as on the next launch
     EXPECT_TRUE(PrefKeys::EnteredBonusTutorial());
+    EXPECT_NE(platform::ReadFile(platform::Preferences::File()).value_or("").find("enteredBonusTutorial"),
+              std::string::npos);
     PrefKeys::SetEnteredBonusTutorial(false);
     EXPECT_FALSE(PrefKeys::EnteredBonusTutorial());
 }

@@ -62,11 +62,14 @@ TEST_F(StockTest, SpendingCoinsCountsThemAndRefusesTooFew) {
 }
 
 TEST_F(StockTest, LoweringCoinsAddsToTheSpentTotalRaisingDoesNot) {
-    InventoryScript::SetCoin(500);
-    InventoryScript::UpCoin(20, false);
-    EXPECT_EQ(PlayerPrefs::GetLong("totalCoinsSpent"), 0);
-    InventoryScript::SetCoin(490);
-    EXPECT_EQ(PlayerPrefs::GetLong("totalCoinsSpent"), 30);
+    ASSERT_EQ(InChild([] {
+                  InventoryScript::SetCoin(500);
+                  InventoryScript::UpCoin(20, false);
+                  if (PlayerPrefs::GetLong("totalCoinsSpent") != 0) return 1;
+                  InventoryScript::SetCoin(490);
+                  return PlayerPrefs::GetLong("totalCoinsSpent") == 30 ? 0 : 2;
+              }),
+              0);
     // Saved at once: a new launch sees it.
     EXPECT_EQ(InChild([] { return InventoryScript::Coin() == 490 ? 0 : 1; }), 0);
 }
@@ -116,9 +119,13 @@ TEST_F(StockTest, CharactersAreOwnedFromTheStartButTheChubbyKnight) {
     EXPECT_FALSE(InventoryScript::WasCharBought(9));
     std::vector<Characters> bought;
     InventoryScript::OnCharacterBuy.Add([&](Characters c) { bought.push_back(c); });
-    InventoryScript::UnlockChubbyKnight();
-    EXPECT_TRUE(InventoryScript::WasCharBought(ChubbyKnight));
-    EXPECT_EQ(bought, std::vector<Characters>{ChubbyKnight});
+    ASSERT_EQ(InChild([&] {
+                  InventoryScript::UnlockChubbyKnight();
+                  return InventoryScript::WasCharBought(ChubbyKnight) && bought == std::vector<Characters>{ChubbyKnight}
+                             ? 0
+                             : 1;
+              }),
+              0);
     EXPECT_EQ(InChild([] {
                   InventoryScript::RefreshProducts();
                   return InventoryScript::WasCharBought(ChubbyKnight) ? 0 : 1;

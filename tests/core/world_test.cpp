@@ -1,4 +1,5 @@
 #include "content_fixture.h"
+#include "core/inventory_script.h"
 #include "core/pref_keys.h"
 
 using Ledgerwick::PlayerPrefs;
@@ -115,7 +116,7 @@ TEST_F(WorldTest, TheNextLevelForThePlayerPassesOverAClosedChapter) {
     WorldDatabase::Instance()->GetById(1)->characters[1].chapters[0].starsNeeded = 0;
     At(1, 1, 0, 1).requiredCharacter = ChubbyKnight;
     EXPECT_EQ(WorldDatabase::PeekNextLevel(), nullptr);
-    PlayerPrefs::SetInt("charChubbyKnight", 1);
+    InventoryScript::UnlockChubbyKnight();
     EXPECT_EQ(Where(WorldDatabase::NextLevel()), "1/1/0/1");
     EXPECT_EQ(WorldDatabase::CurrentData().Character, 1);
     EXPECT_EQ(Where(WorldDatabase::PreviousLevel()), "1/0/1/16");
@@ -201,12 +202,13 @@ TEST_F(WorldTest, ChaptersOpenByStarsAndTheirFirstLevelsCharacter) {
         bool hasStars, hasCharacter;
     };
     const Case cases[] = {
-        {29, Knight, 0, false, true},       {30, Knight, 0, true, true},        {31, IronJester, 0, true, true},
-        {30, ChubbyKnight, 0, true, false}, {30, ChubbyKnight, 2, true, false}, {30, ChubbyKnight, 1, true, true},
+        {29, Knight, 0, false, true},       {30, Knight, 0, true, true},       {31, IronJester, 0, true, true},
+        {30, ChubbyKnight, 0, true, false}, {30, ChubbyKnight, 2, true, true}, {30, ChubbyKnight, 1, true, true},
     };
     for (const Case& c : cases) {
         PrefKeys::SetTotalStarsEarned(c.stars);
         PlayerPrefs::SetInt("charChubbyKnight", c.chubbyOwned);
+        InventoryScript::RefreshProducts();  // ownership is read with the stock; any value above 0 owns him
         chapter.Levels()->GetAtIndex(0)->requiredCharacter = c.required;
         EXPECT_EQ(chapter.HasEnoughStars(), c.hasStars) << c.stars;
         EXPECT_EQ(chapter.HasRequiredCharacter(), c.hasCharacter) << c.required;

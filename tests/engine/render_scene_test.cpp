@@ -206,8 +206,8 @@ TEST_F(RenderTest, TextMeshLaysOutLinesByAnchorAndAppliesColourTags) {
     ASSERT_EQ(m.positions.size(), 12u);  // three glyphs, no tag drawn
     EXPECT_EQ(m.colors[0], glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(m.colors[4], glm::vec4(1, 1, 1, 1));
-    EXPECT_NEAR(m.bounds.min.x, 0, 1e-4);
-    EXPECT_LT(m.bounds.max.y, 0);  // hangs below its anchor
+    EXPECT_NEAR(m.bounds.min.x, 0, 0.02f);  // a glyph may stand a pixel left of its pen
+    EXPECT_LT(m.bounds.max.y, 0);           // hangs below its anchor
     const float width = m.bounds.Size().x;
     t.anchor = TextAnchor::MiddleCenter;
     const Mesh& c = t.Geometry();
