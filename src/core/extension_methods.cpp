@@ -6,6 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <cwctype>
+#include <typeinfo>
+
+#include "engine/core/folders.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/texture.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 
 namespace {
 
@@ -100,6 +109,37 @@ std::string ExtensionMethods::ToTitleCase(const std::string& str) {
 std::string ExtensionMethods::ToHex(engine::Color c) {
     auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+namespace {
+// The colour a kind of component holds; null for any other kind. Kinds compare exactly.
+engine::Color* ColorOf(engine::Component& c) {
+    const std::type_info& t = typeid(c);
+    if (t == typeid(engine::render::MeshRenderer))
+        return &static_cast<engine::render::MeshRenderer&>(c).GetMaterial().color;
+    if (t == typeid(engine::widgets::Image)) return &static_cast<engine::widgets::Image&>(c).color;
+    if (t == typeid(engine::widgets::Label)) return &static_cast<engine::widgets::Label&>(c).color;
+    if (t == typeid(engine::widgets::RawImage)) return &static_cast<engine::widgets::RawImage&>(c).color;
+    if (t == typeid(engine::render::TextMesh)) return &static_cast<engine::render::TextMesh&>(c).color;
+    if (t == typeid(engine::render::SpriteRenderer)) return &static_cast<engine::render::SpriteRenderer&>(c).color;
+    return nullptr;
+}
+}  // namespace
+
+engine::Color ExtensionMethods::GetColor(engine::Component& comp) {
+    const engine::Color* c = ColorOf(comp);
+    return c ? *c : engine::Color::Black();
+}
+
+void ExtensionMethods::SetColor(engine::Component& comp, engine::Color color) {
+    if (engine::Color* c = ColorOf(comp)) *c = color;
+}
+
+std::optional<std::string> ExtensionMethods::GenerateOutputFilePath(int width, int height,
+                                                                    const std::vector<uint8_t>& rgba) {
+    const std::string path = fmt::format("{0}/output.png", engine::Folders::Cache());
+    if (!engine::render::SavePng(path, width, height, rgba)) return std::nullopt;
+    return path;
 }
 
 std::optional<engine::Color> ExtensionMethods::ToColor(std::string hex) {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/date_time.h"
 #include "engine/core/color.h"
@@ -56,6 +57,14 @@ public:
     }
 
     static std::string ToHex(engine::Color color);
+    /// The colour of a drawable component: a mesh renderer's own material, an image's tint, a label's
+    /// colour, a 3D text's or a sprite's. Any other kind (derived kinds included) reads opaque black and
+    /// takes nothing.
+    static engine::Color GetColor(engine::Component& comp);
+    static void SetColor(engine::Component& comp, engine::Color color);
+    /// Writes the pixels (RGBA8, rows from the bottom up) as "output.png" in the cache folder; its path,
+    /// or null when the file cannot be written.
+    static std::optional<std::string> GenerateOutputFilePath(int width, int height, const std::vector<uint8_t>& rgba);
     /// Null when the text holds fewer than six hexadecimal digits, or pairs that are not hexadecimal.
     static std::optional<engine::Color> ToColor(std::string hex);
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/extension_methods.h"
 #include "core/singleton.h"
+#include "engine/core/folders.h"
 #include "engine/fixture.h"
 
 namespace {
@@ -167,6 +170,38 @@ TEST(ExtensionMethodsTest, RangesAndPercentages) {
     EXPECT_FLOAT_EQ(ExtensionMethods::Perc01(200, 50), 0.25f);
     EXPECT_FLOAT_EQ(ExtensionMethods::Perc01(50, 200), 1);
     EXPECT_FLOAT_EQ(ExtensionMethods::Perc(200, 50), 25);
+}
+
+}  // namespace
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+
+namespace {
+
+TEST_F(CoreEngineTest, ColoursOfEachKindOfDrawable) {
+    engine::Object& o = engine::Object::Create("Drawables");
+    engine::Component* kinds[] = {&o.Add<engine::widgets::Image>(), &o.Add<engine::widgets::Label>(),
+                                  &o.Add<engine::render::SpriteRenderer>()};
+    for (engine::Component* c : kinds) {
+        ExtensionMethods::SetColor(*c, {0.5f, 0.25f, 1, 1});
+        EXPECT_EQ(ExtensionMethods::GetColor(*c), engine::Color(0.5f, 0.25f, 1, 1));
+    }
+    Probe& other = o.Add<Probe>();
+    ExtensionMethods::SetColor(other, {1, 1, 1, 1});
+    EXPECT_EQ(ExtensionMethods::GetColor(other), engine::Color::Black());
+}
+
+TEST_F(CoreEngineTest, APictureIsWrittenAsOutputPngInTheCache) {
+    char dir[] = "/tmp/brackenholt-cache-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    engine::Folders::SetData(dir);
+    auto path = ExtensionMethods::GenerateOutputFilePath(2, 1, {255, 0, 0, 255, 0, 255, 0, 255});
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, std::string(dir) + "/cache/output.png");
+    EXPECT_TRUE(std::filesystem::exists(*path));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
