@@ -184,13 +184,14 @@ std::string Gui::TextField(GuiRect r, const std::string& text, const GuiStyle& s
     std::string out = text;
     const bool focused = s.keyboard == id;
     if (focused) {
-        for (char32_t c : DecodeUtf8(Input::TypedText()))
-            if (c >= 0x20 && c != 0x7F) AppendUtf8(out, c);
+        // Backspace first: it was pressed before what was typed with it in the same frame, most likely.
         if (Input::GetKeyDown(Key::Backspace) && !out.empty()) {
             size_t cut = out.size() - 1;
             while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
             out.erase(cut);
         }
+        for (char32_t c : DecodeUtf8(Input::TypedText()))
+            if (c >= 0x20 && c != 0x7F) AppendUtf8(out, c);
         if (Input::GetKeyDown(Key::Return)) s.keyboard = 0;
     }
     Background(r, style, false);

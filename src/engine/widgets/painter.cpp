@@ -39,18 +39,28 @@ void Sliced(const glm::mat4& m, const render::Sprite& s, const Rect& r, glm::vec
     const float ys[4] = {r.min.y, r.min.y + border.y * sy, r.max.y - border.w * sy, r.max.y};
     const float us[4] = {s.uv.x, s.uv.x + du * s.border.x / px.x, s.uv.z - du * s.border.z / px.x, s.uv.z};
     const float vs[4] = {s.uv.y, s.uv.y + dv * s.border.y / px.y, s.uv.w - dv * s.border.w / px.y, s.uv.w};
+    // The stretched middle samples half a texel in from the borders: smooth filtering would otherwise
+    // smear the border's colour far into it.
+    const float hu = 0.5f * du / px.x, hv = 0.5f * dv / px.y;
+    const float cu[2] = {std::min(us[1] + hu, us[2]), std::max(us[2] - hu, us[1])};
+    const float cv[2] = {std::min(vs[1] + hv, vs[2]), std::max(vs[2] - hv, vs[1])};
     const glm::vec4 col = c.Vec();
     std::vector<Vertex2D> v;
-    v.reserve(16);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) v.push_back({{xs[x], ys[y]}, {us[x], vs[y]}, col});
     std::vector<uint16_t> idx;
+    v.reserve(36);
     idx.reserve(54);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
-            const uint16_t a = uint16_t(y * 4 + x);
-            idx.insert(idx.end(), {a, uint16_t(a + 1), uint16_t(a + 5), a, uint16_t(a + 5), uint16_t(a + 4)});
+            if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+            const float u0 = x == 1 ? cu[0] : us[x], u1 = x == 1 ? cu[1] : us[x + 1];
+            const float v0 = y == 1 ? cv[0] : vs[y], v1 = y == 1 ? cv[1] : vs[y + 1];
+            const uint16_t a = uint16_t(v.size());
+            v.push_back({{xs[x], ys[y]}, {u0, v0}, col});
+            v.push_back({{xs[x + 1], ys[y]}, {u1, v0}, col});
+            v.push_back({{xs[x + 1], ys[y + 1]}, {u1, v1}, col});
+            v.push_back({{xs[x], ys[y + 1]}, {u0, v1}, col});
+            idx.insert(idx.end(), {a, uint16_t(a + 1), uint16_t(a + 2), a, uint16_t(a + 2), uint16_t(a + 3)});
         }
     Mesh(m, s.texture.get(), v, idx);
 }
