@@ -8,8 +8,9 @@ namespace engine::widgets {
 
 bool GroupsAllowInteraction(const Object& o) {
     for (const Object* p = &o; p; p = p->Parent()) {
-        for (CanvasGroup* g : p->GetAll<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (auto& c : p->Components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->Enabled() || g->IsDestroying()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
         }

@@ -49,6 +49,7 @@ void Label::Describe(engine::Type<Label>& t) {
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++textVersion_;
     parsed_ = false;
     dirty_ = true;
 }
@@ -136,12 +137,16 @@ glm::vec2 Label::PreferredSize(float width) {
     auto* rt = object().Get<RectTransform>();
     TextSettings s = Settings({1e6f, 1e6f}, autoSize ? maxSize : fontSize);
     s.pixelsPerUnit = rt ? rt->CanvasScale() : 1;
+    const PreferredKey key{
+        width, s.fontSize, s.pixelsPerUnit, lineSpacing, bold, wrap, &f, textVersion_ * 2 + richText};
+    if (key == preferredKey_) return preferred_;
+    preferredKey_ = key;
     s.wrap = false;
     const TextLayout one = LayoutText(rich_, f, s);
-    if (!wrap || width <= 0 || one.size.x <= width) return one.size;
+    if (!wrap || width <= 0 || one.size.x <= width) return preferred_ = one.size;
     s.wrap = true;
     s.box.x = width;
-    return {width, LayoutText(rich_, f, s).size.y};
+    return preferred_ = {width, LayoutText(rich_, f, s).size.y};
 }
 
 void Label::Paint(const glm::mat4& m, const Rect& rect, Color tint) {

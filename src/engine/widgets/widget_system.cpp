@@ -86,16 +86,26 @@ void WidgetSystem::Collect() {
         void Visit(Object& o, Rect clip, bool clipped, float alpha, bool blocks) {
             if (!o.ActiveSelf() || o.IsDestroying()) return;
             if (Canvas* c = o.Get<Canvas>(); c && c != root && (!c->Enabled() || c->overrideSorting)) return;
-            for (CanvasGroup* g : o.GetAll<CanvasGroup>()) {
-                if (!g->Enabled()) continue;
-                alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
-                blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
+            // One pass over the components, without the lists that Get and GetAll would make.
+            RectTransform* rt = nullptr;
+            RectMask* mask = nullptr;
+            for (auto& c : o.Components()) {
+                if (c->IsDestroying()) continue;
+                Component* p = c.get();
+                if (auto* g = dynamic_cast<CanvasGroup*>(p); g && g->Enabled()) {
+                    alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+                    blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
+                } else if (auto* r = dynamic_cast<RectTransform*>(p); r && !rt) {
+                    rt = r;
+                } else if (auto* m = dynamic_cast<RectMask*>(p); m && m->Enabled()) {
+                    mask = m;
+                }
             }
-            RectTransform* rt = o.Get<RectTransform>();
             if (rt)
-                for (Graphic* g : o.GetAll<Graphic>())
-                    if (g->IsActiveAndEnabled()) items.push_back({g, rt, clip, clipped, alpha, blocks});
-            if (RectMask* m = o.Get<RectMask>(); m && m->Enabled() && rt) {
+                for (auto& c : o.Components())
+                    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && !g->IsDestroying())
+                        items.push_back({g, rt, clip, clipped, alpha, blocks});
+            if (mask && rt) {
                 const Rect r = rt->ScreenRect();
                 clip = clipped ? clip.Intersect(r) : r;
                 clipped = true;
