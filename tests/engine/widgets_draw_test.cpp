@@ -80,6 +80,7 @@ TEST_F(WidgetDrawTest, CanvasesDrawNineSlicesTextFillsAndMasksInFewCalls) {
         }
     EXPECT_EQ(outside, 0);
 
-    // Images share nothing with the glyph atlas, so a few runs: not one call per widget.
-    EXPECT_LE(widgets->DrawCalls(), 12);
+    // Work that does not overlap is grouped by texture: the plain colours, the panel art, the glyphs,
+    // and the masked line: five runs for nine graphics.
+    EXPECT_LE(widgets->DrawCalls(), 5);
 }

@@ -11,11 +11,71 @@ namespace engine::widgets::paint {
 
 using render::Vertex2D;
 
+namespace {
+Recording* g_recording = nullptr;
+}
+
+void Record(Recording* recording) { g_recording = recording; }
+
+void Recording::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    clips.clear();
+    clip = -1;
+}
+
+void Recording::Submit() {
+    // A command must follow every earlier one it overlaps, one step later when they cannot share a run.
+    const size_t n = commands.size();
+    std::vector<int> depth(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Command& c = commands[i];
+        for (size_t j = 0; j < i; ++j) {
+            const Command& o = commands[j];
+            if (o.bounds.max.x <= c.bounds.min.x || c.bounds.max.x <= o.bounds.min.x ||
+                o.bounds.max.y <= c.bounds.min.y || c.bounds.max.y <= o.bounds.min.y)
+                continue;
+            depth[i] = std::max(depth[i], depth[j] + (o.texture != c.texture || o.clip != c.clip ? 1 : 0));
+        }
+    }
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (depth[a] != depth[b]) return depth[a] < depth[b];
+        if (commands[a].clip != commands[b].clip) return commands[a].clip < commands[b].clip;
+        return commands[a].texture < commands[b].texture;
+    });
+    render::Draw2D& d = render::Draw2D::Get();
+    int current = -1;
+    for (size_t k : order) {
+        const Command& c = commands[k];
+        if (c.clip != current) {
+            if (current >= 0) d.PopClip();
+            if (c.clip >= 0) d.PushClip(clips[size_t(c.clip)].min, clips[size_t(c.clip)].max);
+            current = c.clip;
+        }
+        d.Triangles(c.texture, std::span(vertices).subspan(c.firstVertex, c.vertexCount),
+                    std::span(indices).subspan(c.firstIndex, c.indexCount));
+    }
+    if (current >= 0) d.PopClip();
+}
+
 void Mesh(const glm::mat4& m, const render::Texture* texture, std::vector<Vertex2D>& vertices,
           const std::vector<uint16_t>& indices) {
     if (indices.empty()) return;
-    for (auto& v : vertices) v.position = glm::vec2(m * glm::vec4(v.position, 0, 1));
-    render::Draw2D::Get().Triangles(texture, vertices, indices);
+    Rect bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (auto& v : vertices) {
+        v.position = glm::vec2(m * glm::vec4(v.position, 0, 1));
+        bounds.min = glm::min(bounds.min, v.position);
+        bounds.max = glm::max(bounds.max, v.position);
+    }
+    if (!g_recording) return render::Draw2D::Get().Triangles(texture, vertices, indices);
+    Recording& r = *g_recording;
+    r.commands.push_back(
+        {texture, r.clip, r.vertices.size(), vertices.size(), r.indices.size(), indices.size(), bounds});
+    r.vertices.insert(r.vertices.end(), vertices.begin(), vertices.end());
+    r.indices.insert(r.indices.end(), indices.begin(), indices.end());
 }
 
 void Rectangle(const glm::mat4& m, const render::Texture* texture, const Rect& r, glm::vec4 uv, Color c) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/gui.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layouter.h"
+#include "engine/widgets/painter.h"
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/text_input.h"
 
@@ -297,22 +298,24 @@ void WidgetSystem::Draw(bool toScreen) {
     render::Draw2D& d = render::Draw2D::Get();
     if (toScreen) {
         d.Begin(width, height);
-        bool clipping = false;
-        Rect current;
+        paint::Recording& rec = recording_;
+        rec.Clear();
+        paint::Record(&rec);
         for (const Item& i : items_) {
             if (i.alpha <= 0) continue;
-            if (i.clipped != clipping || (i.clipped && !(i.clip == current))) {
-                if (clipping) d.PopClip();
-                if (i.clipped) d.PushClip(i.clip.min, i.clip.max);
-                clipping = i.clipped;
-                current = i.clip;
-            }
             if (i.clipped && i.clip.Empty()) continue;
+            if (!i.clipped)
+                rec.clip = -1;
+            else if (rec.clips.empty() || !(rec.clips.back() == i.clip))
+                rec.clips.push_back(i.clip), rec.clip = int(rec.clips.size()) - 1;
+            else
+                rec.clip = int(rec.clips.size()) - 1;
             Graphic* g = i.graphic;
             RunMoment(*g, "drawing",
                       [&] { g->Paint(i.rt->LocalToScreen(), i.rt->LocalRect(), Color(1, 1, 1, i.alpha)); });
         }
-        if (clipping) d.PopClip();
+        paint::Record(nullptr);
+        rec.Submit();
     } else {
         // No picture, but labels still lay out (the test driver reads them).
         for (const Item& i : items_)

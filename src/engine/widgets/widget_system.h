@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/ref.h"
+#include "engine/widgets/painter.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/rect_transform.h"
 
@@ -60,6 +61,7 @@ private:
     void Move(Finger& f, const PointerEvent& e, Object* current);
 
     std::vector<Item> items_;
+    paint::Recording recording_;
     std::map<int, Finger> fingers_;
     int drawCalls_ = 0;
     uint64_t collected_ = 0;
