@@ -5,6 +5,8 @@
 #include "engine/render/register.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/widgets/gui.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
 #include "render_fixture.h"
 #include "widgets_fixture.h"
@@ -83,4 +85,40 @@ TEST_F(WidgetDrawTest, CanvasesDrawNineSlicesTextFillsAndMasksInFewCalls) {
     // Work that does not overlap is grouped by texture: the plain colours, the panel art, the glyphs,
     // and the masked line: five runs for nine graphics.
     EXPECT_LE(widgets->DrawCalls(), 5);
+}
+
+namespace {
+struct QualityPanel : engine::Component {
+    void OnImmediateDraw() override {
+        Gui::color = {0, 1, 1, 1};
+        Gui::Box({10, 10, 220, 200}, "Quality");
+        Gui::BeginArea({20, 50, 200, 150});
+        for (const char* level : {"Low", "High"}) Gui::Button(Gui::Next(100, 40), level);
+        Gui::EndArea();
+        Gui::color = {1, 1, 1, 1};
+    }
+};
+}  // namespace
+
+TEST_F(WidgetDrawTest, TheImmediatePassDrawsFromTheTopLeftOverTheCanvases) {
+    Load("draw");
+    GuiSkin skin;
+    skin.button.background = {1, 1, 1, 1};
+    skin.button.textColor = {0, 0, 0, 1};
+    Gui::SetSkin(skin);
+    engine::Object::Create("Panel").Add<QualityPanel>();
+    const auto px = Draw();
+    if (const char* dir = std::getenv("WIDGETS_PICTURE_DIR"))
+        engine::render::SavePng(std::string(dir) + "/gui.png", kWidth, kHeight, px);
+    // Letters in the panel's title, rasterised after the canvases drew theirs, spoil neither.
+    int letters = 0;
+    for (int y = kHeight - 30; y < kHeight - 10; ++y)
+        for (int x = 90; x < 150; ++x) letters += At(px, {x, y}).g > 200 && At(px, {x, y}).r < 60;
+    EXPECT_GT(letters, 30);
+    EXPECT_LT(letters, 60 * 20 / 2);
+    // The first button, white tinted cyan, 50 to 90 pixels down from the top; the second under it.
+    EXPECT_TRUE(Near(At(px, {25, kHeight - 55}), {0, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(px, {25, kHeight - 100}), {0, 255, 255, 255}));
+    EXPECT_FALSE(Near(At(px, {25, kHeight - 92}), {0, 255, 255, 255}));   // the spacing between them
+    EXPECT_FALSE(Near(At(px, {150, kHeight - 55}), {0, 255, 255, 255}));  // 100 wide
 }

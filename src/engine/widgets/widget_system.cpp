@@ -315,17 +315,23 @@ void WidgetSystem::Draw(bool toScreen) {
                       [&] { g->Paint(i.rt->LocalToScreen(), i.rt->LocalRect(), Color(1, 1, 1, i.alpha)); });
         }
         paint::Record(nullptr);
-        rec.Submit();
     } else {
         // No picture, but labels still lay out (the test driver reads them).
         for (const Item& i : items_)
             if (auto* l = dynamic_cast<Label*>(i.graphic)) RunMoment(*l, "layout", [&] { l->Layout(); });
     }
 
+    // The immediate pass is recorded too, and everything is sent at the end: every glyph of the frame
+    // is in the atlas before anything draws, and the panels' runs group like the canvases'.
+    guiRecording_.Clear();
+    if (toScreen) paint::Record(&guiRecording_);
     Gui::BeginFrame(toScreen, width, height);
     Engine::Current().world().ForEachActive("OnImmediateDraw", [](Component& c) { c.OnImmediateDraw(); });
     Gui::EndFrame();
+    paint::Record(nullptr);
     if (toScreen) {
+        recording_.Submit();
+        guiRecording_.Submit();
         d.End();
         drawCalls_ = d.DrawCalls();
     }

@@ -61,7 +61,7 @@ private:
     void Move(Finger& f, const PointerEvent& e, Object* current);
 
     std::vector<Item> items_;
-    paint::Recording recording_;
+    paint::Recording recording_, guiRecording_;
     std::map<int, Finger> fingers_;
     int drawCalls_ = 0;
     uint64_t collected_ = 0;
