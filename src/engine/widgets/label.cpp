@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/node_info.h"
 #include "engine/widgets/painter.h"
 
 namespace engine::widgets {
@@ -89,7 +90,7 @@ const TextLayout& Label::Layout() {
     Parse();
     render::Font& f = UseFont();
     Key key;
-    auto* rt = object().Get<RectTransform>();
+    auto* rt = NodeOf(object()).rect;
     key.box = rt ? rt->Size() : glm::vec2(0);
     key.ppu = rt ? rt->CanvasScale() : 1;
     key.fontSize = fontSize;
@@ -134,7 +135,7 @@ const TextLayout& Label::Layout() {
 glm::vec2 Label::PreferredSize(float width) {
     Parse();
     render::Font& f = UseFont();
-    auto* rt = object().Get<RectTransform>();
+    auto* rt = NodeOf(object()).rect;
     TextSettings s = Settings({1e6f, 1e6f}, autoSize ? maxSize : fontSize);
     s.pixelsPerUnit = rt ? rt->CanvasScale() : 1;
     const PreferredKey key{

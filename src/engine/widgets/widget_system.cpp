@@ -11,6 +11,7 @@
 #include "engine/widgets/gui.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layouter.h"
+#include "engine/widgets/node_info.h"
 #include "engine/widgets/painter.h"
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/text_input.h"
@@ -62,6 +63,11 @@ WidgetSystem* WidgetSystem::Current() { return g_current; }
 void WidgetSystem::Shutdown() {
     fingers_.clear();
     items_.clear();
+    PruneNodes();
+}
+
+void WidgetSystem::EndFrame() {
+    if (++frames_ % 256 == 0) PruneNodes();
 }
 
 void WidgetSystem::Layout() {
@@ -69,7 +75,7 @@ void WidgetSystem::Layout() {
     for (Canvas* c : Canvas::All()) {
         if (!c->IsActiveAndEnabled() || c->object().IsDestroying()) continue;
         bool nested = false;
-        for (Object* p = c->object().Parent(); p && !nested; p = p->Parent()) nested = p->Get<Canvas>() != nullptr;
+        for (Object* p = c->object().Parent(); p && !nested; p = p->Parent()) nested = NodeOf(*p).canvas != nullptr;
         if (!nested) Layouter::LayOut(*c, collected_);
     }
 }
@@ -86,27 +92,18 @@ void WidgetSystem::Collect() {
         Canvas* root;
         void Visit(Object& o, Rect clip, bool clipped, float alpha, bool blocks) {
             if (!o.ActiveSelf() || o.IsDestroying()) return;
-            if (Canvas* c = o.Get<Canvas>(); c && c != root && (!c->Enabled() || c->overrideSorting)) return;
-            // One pass over the components, without the lists that Get and GetAll would make.
-            RectTransform* rt = nullptr;
-            RectMask* mask = nullptr;
-            for (auto& c : o.Components()) {
-                if (c->IsDestroying()) continue;
-                Component* p = c.get();
-                if (auto* g = dynamic_cast<CanvasGroup*>(p); g && g->Enabled()) {
-                    alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
-                    blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
-                } else if (auto* r = dynamic_cast<RectTransform*>(p); r && !rt) {
-                    rt = r;
-                } else if (auto* m = dynamic_cast<RectMask*>(p); m && m->Enabled()) {
-                    mask = m;
-                }
+            const NodeInfo& n = NodeOf(o);
+            if (Canvas* c = n.canvas; c && c != root && (!c->Enabled() || c->overrideSorting)) return;
+            for (CanvasGroup* g : n.groups) {
+                if (!g->Enabled()) continue;
+                alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+                blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
             }
+            RectTransform* rt = n.rect;
             if (rt)
-                for (auto& c : o.Components())
-                    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && !g->IsDestroying())
-                        items.push_back({g, rt, clip, clipped, alpha, blocks});
-            if (mask && rt) {
+                for (Graphic* g : n.graphics)
+                    if (g->IsActiveAndEnabled()) items.push_back({g, rt, clip, clipped, alpha, blocks});
+            if (RectMask* mask = n.mask; mask && mask->Enabled() && rt) {
                 const Rect r = rt->ScreenRect();
                 clip = clipped ? clip.Intersect(r) : r;
                 clipped = true;
@@ -255,6 +252,8 @@ void WidgetSystem::Handle(int id, int phase, glm::vec2 pos, glm::vec2 delta) {
 }
 
 void WidgetSystem::Pointers() {
+    // Without fingers there is nothing to hit: the layout waits for drawing.
+    if (Input::Touches().empty() && fingers_.empty()) return;
     Layout();
     Collect();
     for (const Touch& t : Input::Touches()) {

@@ -35,6 +35,7 @@ public:
 
     void Pointers() override;
     void Draw(bool toScreen) override;
+    void EndFrame() override;
     void Shutdown() override;
 
     /// Lays out every canvas for the screen's current size; the frame does it before pointers and drawing.
@@ -64,7 +65,7 @@ private:
     paint::Recording recording_, guiRecording_;
     std::map<int, Finger> fingers_;
     int drawCalls_ = 0;
-    uint64_t collected_ = 0;
+    uint64_t collected_ = 0, frames_ = 0;
 };
 
 }  // namespace engine::widgets
