@@ -254,9 +254,12 @@ void WidgetSystem::Handle(int id, int phase, glm::vec2 pos, glm::vec2 delta) {
 void WidgetSystem::Pointers() {
     // Without fingers there is nothing to hit: the layout waits for drawing.
     if (Input::Touches().empty() && fingers_.empty()) return;
-    Layout();
-    Collect();
     for (const Touch& t : Input::Touches()) {
+        if (t.phase == TouchPhase::Stationary) continue;
+        // Each finger sees what the handlers of the one before changed (a dragged button that lets
+        // pointers through, a panel that opened).
+        Layout();
+        Collect();
         switch (t.phase) {
             case TouchPhase::Began:
                 Handle(t.fingerId, 0, t.position, t.deltaPosition);
@@ -281,6 +284,8 @@ void WidgetSystem::Pointers() {
         const bool reported = std::any_of(Input::Touches().begin(), Input::Touches().end(),
                                           [&](const Touch& t) { return t.fingerId == id; });
         if (!reported) {
+            Layout();
+            Collect();
             auto f = fingers_.find(id);
             Handle(id, 3, f->second.last, glm::vec2(0));
         }
