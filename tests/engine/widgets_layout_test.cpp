@@ -31,6 +31,8 @@ struct AspectCase {
     float canvasWidth;  // units, with the canvas matching the height
 };
 
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.width << "x1080"; }
+
 class AnchorsAtEveryAspect : public WidgetTest, public ::testing::WithParamInterface<AspectCase> {};
 
 TEST_P(AnchorsAtEveryAspect, PlaceRectanglesFromTheirAnchorsAndPivot) {

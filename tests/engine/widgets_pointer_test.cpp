@@ -111,6 +111,19 @@ TEST_F(WidgetTest, PressesReachTheTopmostGraphicThatCatchesThem) {
     // The mask clips what its child shows and catches: inside it, then beyond its right edge.
     EXPECT_EQ(at({100, 100}), "Wide");
     EXPECT_EQ(at({400, 100}), "Backdrop");
+    // A turned button is hit inside its turned rectangle, not in the corners of its bounds.
+    Object* quit = Find("Canvas/Quit");
+    quit->transform().SetLocalEulerAngles({0, 0, 45});
+    const Rect bounds = quit->Get<RectTransform>()->ScreenRect();
+    EXPECT_EQ(at(bounds.Center() + glm::vec2(100, 100)), "Quit");  // along the turned long side
+    EXPECT_EQ(at(bounds.min + glm::vec2(8, 8)), "Backdrop");
+    quit->transform().SetLocalEulerAngles({0, 0, 0});
+    // Brought to the top of its siblings, the backdrop covers the buttons.
+    Find("Canvas/Backdrop")->Get<RectTransform>()->SetAsLastSibling();
+    EXPECT_EQ(at(Center("Canvas/Quit")), "Backdrop");
+    EXPECT_EQ(Find("Canvas/Backdrop")->Parent(), Find("Canvas"));
+    Find("Canvas/Play")->Get<RectTransform>()->SetAsLastSibling();
+    Find("Canvas/Window")->Get<RectTransform>()->SetAsLastSibling();
     // A disabled canvas, or a hidden object, catches nothing.
     Find("Overlay")->Get<Canvas>()->SetEnabled(false);
     EXPECT_EQ(at(Center("Overlay/Badge")), "Caption");

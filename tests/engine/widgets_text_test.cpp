@@ -11,6 +11,8 @@ struct TagCase {
     const char* plain;
 };
 
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.text; }
+
 class RichTextTags : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(RichTextTags, AreNeverShownAndUnknownOnesStayAsText) { EXPECT_EQ(StripTags(GetParam().text), GetParam().plain); }

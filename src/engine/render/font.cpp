@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/gl.h"
 #include "engine/render/texture.h"
 
 namespace engine::render {
@@ -54,6 +55,7 @@ struct Font::Impl {
     std::shared_ptr<Texture> texture;
     std::vector<std::shared_ptr<Texture>> retired;
     int textureHeight = 0;
+    uint32_t generation = 0;  // of the GL context the texture belongs to
 
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -183,13 +185,20 @@ float Font::Ascender(int pixelSize) {
 
 const Texture* Font::Atlas() const {
     Impl& m = *impl_;
+    if (m.texture && m.generation != gl::Generation()) {
+        // A new context (a window opened again): the old textures are gone with the old one.
+        m.texture.reset();
+        m.retired.clear();
+    }
     if (!m.texture || m.textureHeight != m.height) {
         if (m.texture) m.retired.push_back(m.texture);
+        m.generation = gl::Generation();
         m.texture = Texture::FromPixels(kAtlasWidth, m.height, m.pixels.data(), true, false);
         m.textureHeight = m.height;
     } else if (m.dirtyMax >= m.dirtyMin) {
-        m.texture->Update(0, m.dirtyMin, kAtlasWidth, m.dirtyMax - m.dirtyMin + 1,
-                          &m.pixels[size_t(m.dirtyMin) * kAtlasWidth * 4]);
+        // From the bottom row up to the highest new glyph: an upload starting above row 0 spoiled the
+        // whole atlas under software GL, and the rows below are few since glyphs fill from the bottom.
+        m.texture->Update(0, 0, kAtlasWidth, m.dirtyMax + 1, m.pixels.data());
     }
     m.dirtyMin = INT32_MAX;
     m.dirtyMax = -1;

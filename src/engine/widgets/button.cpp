@@ -3,12 +3,13 @@
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/node_info.h"
 
 namespace engine::widgets {
 
 bool GroupsAllowInteraction(const Object& o) {
     for (const Object* p = &o; p; p = p->Parent()) {
-        for (CanvasGroup* g : p->GetAll<CanvasGroup>()) {
+        for (CanvasGroup* g : NodeOf(*p).groups) {
             if (!g->Enabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;

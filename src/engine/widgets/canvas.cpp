@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/node_info.h"
 
 namespace engine::widgets {
 namespace {
@@ -36,7 +37,7 @@ float Canvas::ScaleFor(glm::vec2 screen) const {
 float Canvas::Scale() const {
     // A canvas inside another takes the scale of the one it is drawn on.
     for (Object* p = object().Parent(); p; p = p->Parent())
-        if (auto* c = p->Get<Canvas>()) return c->Scale();
+        if (auto* c = NodeOf(*p).canvas) return c->Scale();
     return ScaleFor({float(render::Screen::Width()), float(render::Screen::Height())});
 }
 
@@ -47,7 +48,7 @@ glm::vec2 Canvas::Size() const {
 bool Canvas::IsRoot() const {
     if (overrideSorting) return true;
     for (Object* p = object().Parent(); p; p = p->Parent())
-        if (p->Get<Canvas>()) return false;
+        if (NodeOf(*p).canvas) return false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/scene/codec.h"
 #include "engine/time/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/painter.h"
@@ -35,7 +36,7 @@ struct State {
     std::vector<int> claimed;                 // fingers whose press a control took this frame
     int keyboard = 0;                         // the text field with the keyboard
     std::vector<GuiTouch> touches;
-    std::vector<Stack> stack;
+    std::vector<Stack> stack = {{{0, 0, 0, 0}, 0, 0, false, 0}};  // the screen at the bottom
 };
 
 State& S() {
@@ -116,6 +117,27 @@ void Content(GuiRect r, const std::string& text, const GuiStyle& style, bool tag
 
 }  // namespace
 
+void GuiStyle::Describe(engine::Type<GuiStyle>& t) {
+    t.Field("font", &GuiStyle::font);
+    t.Field("fontSize", &GuiStyle::fontSize);
+    t.Field("textColor", &GuiStyle::textColor);
+    t.Field("alignment", &GuiStyle::alignment);
+    t.Field("wrap", &GuiStyle::wrap);
+    t.Field("bold", &GuiStyle::bold);
+    t.Field("background", &GuiStyle::background);
+    t.Field("pressedBackground", &GuiStyle::pressedBackground);
+    t.Field("sprite", &GuiStyle::sprite);
+    t.Field("padding", &GuiStyle::padding);
+}
+
+void GuiSkin::Describe(engine::Type<GuiSkin>& t) {
+    t.Field("label", &GuiSkin::label);
+    t.Field("box", &GuiSkin::box);
+    t.Field("button", &GuiSkin::button);
+    t.Field("toggle", &GuiSkin::toggle);
+    t.Field("textField", &GuiSkin::textField);
+}
+
 GuiSkin::GuiSkin() {
     label.background = Color::Clear();
     box.background = {0.1f, 0.1f, 0.12f, 0.85f};
@@ -184,13 +206,14 @@ std::string Gui::TextField(GuiRect r, const std::string& text, const GuiStyle& s
     std::string out = text;
     const bool focused = s.keyboard == id;
     if (focused) {
-        for (char32_t c : DecodeUtf8(Input::TypedText()))
-            if (c >= 0x20 && c != 0x7F) AppendUtf8(out, c);
+        // Backspace first: it was pressed before what was typed with it in the same frame, most likely.
         if (Input::GetKeyDown(Key::Backspace) && !out.empty()) {
             size_t cut = out.size() - 1;
             while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
             out.erase(cut);
         }
+        for (char32_t c : DecodeUtf8(Input::TypedText()))
+            if (c >= 0x20 && c != 0x7F) AppendUtf8(out, c);
         if (Input::GetKeyDown(Key::Return)) s.keyboard = 0;
     }
     Background(r, style, false);
@@ -201,12 +224,11 @@ std::string Gui::TextField(GuiRect r, const std::string& text, const GuiStyle& s
 
 void Gui::BeginArea(GuiRect r) { S().stack.push_back({r, r.x, r.y, false, 0}); }
 void Gui::EndArea() {
-    if (!S().stack.empty()) S().stack.pop_back();
+    if (S().stack.size() > 1) S().stack.pop_back();
 }
 
 void Gui::BeginHorizontal() {
     State& s = S();
-    if (s.stack.empty()) return;
     Stack& top = s.stack.back();
     s.stack.push_back({top.area, top.x, top.y, true, 0});
 }
@@ -221,7 +243,6 @@ void Gui::EndHorizontal() {
 
 GuiRect Gui::Next(float width, float height) {
     State& s = S();
-    if (s.stack.empty()) return {0, 0, width, height};
     Stack& top = s.stack.back();
     if (top.horizontal) {
         const GuiRect r{top.x, top.y, width, height};
@@ -242,6 +263,7 @@ void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight) {
     s.next = 0;
     s.claimed.clear();
     s.stack.clear();
+    s.stack.push_back({{0, 0, float(screenWidth), float(screenHeight)}, 0, 0, false, 0});
     s.touches.clear();
     for (const Touch& t : Input::Touches())
         s.touches.push_back({t.fingerId, {t.position.x, float(screenHeight) - t.position.y}, t.phase});

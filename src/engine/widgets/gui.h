@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/scene/type.h"
 #include "engine/widgets/rich_text.h"
 
 namespace engine::render {
@@ -37,11 +38,13 @@ struct GuiStyle {
     Color pressedBackground{0, 0, 0, 0};
     std::shared_ptr<render::Sprite> sprite;  ///< nine-sliced under the content, tinted by `background`
     glm::vec4 padding{4, 4, 2, 2};           ///< left, right, top, bottom
+    static void Describe(engine::Type<GuiStyle>& t);
 };
 
 struct GuiSkin {
     GuiStyle label, box, button, toggle, textField;
     GuiSkin();
+    static void Describe(engine::Type<GuiSkin>& t);
 };
 
 class Gui {
@@ -66,7 +69,7 @@ public:
     static std::string TextField(GuiRect r, const std::string& text);
     static std::string TextField(GuiRect r, const std::string& text, const GuiStyle& style);
 
-    // ---- Stacked layout: controls placed one after another inside an area ----
+    // ---- Stacked layout: controls placed one after another inside an area (the screen by default) ----
     static void BeginArea(GuiRect r);
     static void EndArea();
     static void BeginHorizontal();

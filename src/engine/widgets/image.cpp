@@ -11,7 +11,8 @@ namespace engine::widgets {
 void Image::Describe(engine::Type<Image>& t) {
     t.Base<Graphic>();
     t.Field("sprite", &Image::sprite);
-    t.Field("type", &Image::type);
+    // "type" names the component in a scene, so the kind of image goes by another name.
+    t.Field("imageType", &Image::type);
     t.Field("preserveAspect", &Image::preserveAspect);
     t.Field("fillCenter", &Image::fillCenter);
     t.Field("fillMethod", &Image::fillMethod);

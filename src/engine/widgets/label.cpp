@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/node_info.h"
 #include "engine/widgets/painter.h"
 
 namespace engine::widgets {
@@ -49,6 +50,7 @@ void Label::Describe(engine::Type<Label>& t) {
 void Label::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    ++textVersion_;
     parsed_ = false;
     dirty_ = true;
 }
@@ -88,7 +90,7 @@ const TextLayout& Label::Layout() {
     Parse();
     render::Font& f = UseFont();
     Key key;
-    auto* rt = object().Get<RectTransform>();
+    auto* rt = NodeOf(object()).rect;
     key.box = rt ? rt->Size() : glm::vec2(0);
     key.ppu = rt ? rt->CanvasScale() : 1;
     key.fontSize = fontSize;
@@ -133,15 +135,19 @@ const TextLayout& Label::Layout() {
 glm::vec2 Label::PreferredSize(float width) {
     Parse();
     render::Font& f = UseFont();
-    auto* rt = object().Get<RectTransform>();
+    auto* rt = NodeOf(object()).rect;
     TextSettings s = Settings({1e6f, 1e6f}, autoSize ? maxSize : fontSize);
     s.pixelsPerUnit = rt ? rt->CanvasScale() : 1;
+    const PreferredKey key{
+        width, s.fontSize, s.pixelsPerUnit, lineSpacing, bold, wrap, &f, textVersion_ * 2 + richText};
+    if (key == preferredKey_) return preferred_;
+    preferredKey_ = key;
     s.wrap = false;
     const TextLayout one = LayoutText(rich_, f, s);
-    if (!wrap || width <= 0 || one.size.x <= width) return one.size;
+    if (!wrap || width <= 0 || one.size.x <= width) return preferred_ = one.size;
     s.wrap = true;
     s.box.x = width;
-    return {width, LayoutText(rich_, f, s).size.y};
+    return preferred_ = {width, LayoutText(rich_, f, s).size.y};
 }
 
 void Label::Paint(const glm::mat4& m, const Rect& rect, Color tint) {

@@ -67,6 +67,16 @@ private:
         bool operator==(const Key&) const = default;
     } key_;
     bool dirty_ = true;
+    // The last preferred size, for fitters and layout groups asking every frame.
+    struct PreferredKey {
+        float width = -1, size = 0, ppu = 0, lineSpacing = 0;
+        bool bold = false, wrap = false;
+        const render::Font* font = nullptr;
+        uint64_t text = 0;
+        bool operator==(const PreferredKey&) const = default;
+    } preferredKey_;
+    glm::vec2 preferred_{0};
+    uint64_t textVersion_ = 1;
 };
 
 }  // namespace engine::widgets

@@ -6,6 +6,7 @@
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/node_info.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine::widgets {
@@ -51,8 +52,9 @@ void ContentSizeFitter::Describe(engine::Type<ContentSizeFitter>& t) {
 std::vector<Object*> LayoutChildren(Object& o) {
     std::vector<Object*> out;
     for (Object* c : o.Children()) {
-        if (!c->ActiveSelf() || c->IsDestroying() || !c->Get<RectTransform>()) continue;
-        if (auto* le = c->Get<LayoutElement>(); le && le->Enabled() && le->ignoreLayout) continue;
+        const NodeInfo& n = NodeOf(*c);
+        if (!c->ActiveSelf() || c->IsDestroying() || !n.rect) continue;
+        if (auto* le = n.element; le && le->Enabled() && le->ignoreLayout) continue;
         out.push_back(c);
     }
     return out;
@@ -69,12 +71,13 @@ float CurrentSize(const RectTransform& rt, int axis) {
 LayoutSizes SizesOf(Object& o) {
     LayoutSizes s;
     bool stated[2] = {false, false};
-    if (auto* g = o.Get<LayoutGroup>(); g && g->Enabled()) {
+    const NodeInfo& n = NodeOf(o);
+    if (auto* g = n.layout; g && g->Enabled()) {
         s.preferred = s.min = g->Preferred();
         stated[0] = stated[1] = true;
     } else {
-        auto* rt = o.Get<RectTransform>();
-        for (Graphic* gr : o.GetAll<Graphic>()) {
+        auto* rt = n.rect;
+        for (Graphic* gr : n.graphics) {
             if (!gr->Enabled()) continue;
             const glm::vec2 p = gr->PreferredSize(rt ? rt->Size().x : 0);
             for (int a = 0; a < 2; ++a)
@@ -84,7 +87,7 @@ LayoutSizes SizesOf(Object& o) {
                 }
         }
     }
-    if (auto* le = o.Get<LayoutElement>(); le && le->Enabled()) {
+    if (auto* le = n.element; le && le->Enabled()) {
         const float mins[2] = {le->minWidth, le->minHeight};
         const float prefs[2] = {le->preferredWidth, le->preferredHeight};
         const float flex[2] = {le->flexibleWidth, le->flexibleHeight};
@@ -105,7 +108,7 @@ glm::vec2 LinearLayout::Preferred() {
     auto children = LayoutChildren(object());
     for (Object* child : children) {
         const LayoutSizes s = SizesOf(*child);
-        auto* rt = child->Get<RectTransform>();
+        auto* rt = NodeOf(*child).rect;
         const float main = control[a] ? s.preferred[a] : CurrentSize(*rt, a);
         const float cross = control[c] ? s.preferred[c] : CurrentSize(*rt, c);
         out[a] += main;
@@ -136,7 +139,7 @@ void LinearLayout::Arrange(RectTransform& self) {
     float total = spacing * float(children.size() - 1), flexSum = 0;
     for (Object* child : children) {
         const LayoutSizes s = SizesOf(*child);
-        auto* rt = child->Get<RectTransform>();
+        auto* rt = NodeOf(*child).rect;
         Entry e{rt, {0, 0}, 0, 0};
         e.size[a] = control[a] ? s.preferred[a] : CurrentSize(*rt, a);
         if (control[c])
@@ -196,7 +199,7 @@ glm::ivec2 GridLayout::Cells(float width) const {
 }
 
 glm::vec2 GridLayout::Preferred() {
-    auto* rt = object().Get<RectTransform>();
+    auto* rt = NodeOf(object()).rect;
     const glm::ivec2 cells = Cells(rt ? rt->Size().x : 0);
     const glm::vec2 c(cells);
     return {padding.x + padding.y + c.x * cellSize.x + std::max(0.0f, c.x - 1) * spacing.x,
@@ -214,7 +217,7 @@ void GridLayout::Arrange(RectTransform& self) {
     const glm::vec2 start(padding.x + std::max(0.0f, inner.x - block.x) * float(column) * 0.5f,
                           padding.z + std::max(0.0f, inner.y - block.y) * float(row) * 0.5f);
     for (size_t i = 0; i < children.size(); ++i) {
-        RectTransform& rt = *children[i]->Get<RectTransform>();
+        RectTransform& rt = *NodeOf(*children[i]).rect;
         const int cx = int(i) % cells.x, cy = int(i) / cells.x;
         const glm::vec2 offset = start + glm::vec2(cx, cy) * (cellSize + spacing);
         rt.anchorMin = rt.anchorMax = {0, 1};

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/node_info.h"
 
 namespace engine::widgets {
 
@@ -15,13 +16,14 @@ void Layouter::LayOut(Canvas& canvas, uint64_t pass) {
     const Rect rect{glm::vec2(0), size};
     Object& o = canvas.object();
     // The canvas covers the screen: its own rectangle is the screen's, from the bottom left.
-    if (auto* rt = o.Get<RectTransform>()) {
+    const NodeInfo& info = NodeOf(o);
+    if (auto* rt = info.rect) {
         rt->rect_ = rect;
         rt->toScreen_ = toScreen;
         rt->canvasScale_ = scale;
         rt->parentSize_ = size;
         rt->laidOutFrame_ = pass;
-        if (auto* g = o.Get<LayoutGroup>(); g && g->IsActiveAndEnabled()) g->Arrange(*rt);
+        if (auto* g = info.layout; g && g->IsActiveAndEnabled()) g->Arrange(*rt);
     }
     for (Object* c : o.Children()) Node(*c, rect, toScreen, scale, pass);
 }
@@ -31,11 +33,12 @@ void Layouter::Node(Object& o, const Rect& parent, const glm::mat4& parentToScre
     Transform& t = o.transform();
     glm::vec3 lp = t.LocalPosition();
     Rect rect;
-    RectTransform* rt = o.Get<RectTransform>();
+    const NodeInfo& info = NodeOf(o);
+    RectTransform* rt = info.rect;
     if (rt) {
         const glm::vec2 parentSize = parent.Size();
         rt->parentSize_ = parentSize;
-        if (auto* fit = o.Get<ContentSizeFitter>(); fit && fit->IsActiveAndEnabled()) {
+        if (auto* fit = info.fitter; fit && fit->IsActiveAndEnabled()) {
             const LayoutSizes s = SizesOf(o);
             for (int axis = 0; axis < 2; ++axis) {
                 const FitMode mode = axis == 0 ? fit->horizontalFit : fit->verticalFit;
@@ -75,7 +78,7 @@ void Layouter::Node(Object& o, const Rect& parent, const glm::mat4& parentToScre
         rt->toScreen_ = m;
         rt->canvasScale_ = scale;
         rt->laidOutFrame_ = pass;
-        if (auto* g = o.Get<LayoutGroup>(); g && g->IsActiveAndEnabled()) g->Arrange(*rt);
+        if (auto* g = info.layout; g && g->IsActiveAndEnabled()) g->Arrange(*rt);
     }
     for (Object* c : o.Children()) Node(*c, rect, m, scale, pass);
 }

@@ -11,11 +11,71 @@ namespace engine::widgets::paint {
 
 using render::Vertex2D;
 
+namespace {
+Recording* g_recording = nullptr;
+}
+
+void Record(Recording* recording) { g_recording = recording; }
+
+void Recording::Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    clips.clear();
+    clip = -1;
+}
+
+void Recording::Submit() {
+    // A command must follow every earlier one it overlaps, one step later when they cannot share a run.
+    const size_t n = commands.size();
+    std::vector<int> depth(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Command& c = commands[i];
+        for (size_t j = 0; j < i; ++j) {
+            const Command& o = commands[j];
+            if (o.bounds.max.x <= c.bounds.min.x || c.bounds.max.x <= o.bounds.min.x ||
+                o.bounds.max.y <= c.bounds.min.y || c.bounds.max.y <= o.bounds.min.y)
+                continue;
+            depth[i] = std::max(depth[i], depth[j] + (o.texture != c.texture || o.clip != c.clip ? 1 : 0));
+        }
+    }
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (depth[a] != depth[b]) return depth[a] < depth[b];
+        if (commands[a].clip != commands[b].clip) return commands[a].clip < commands[b].clip;
+        return commands[a].texture < commands[b].texture;
+    });
+    render::Draw2D& d = render::Draw2D::Get();
+    int current = -1;
+    for (size_t k : order) {
+        const Command& c = commands[k];
+        if (c.clip != current) {
+            if (current >= 0) d.PopClip();
+            if (c.clip >= 0) d.PushClip(clips[size_t(c.clip)].min, clips[size_t(c.clip)].max);
+            current = c.clip;
+        }
+        d.Triangles(c.texture, std::span(vertices).subspan(c.firstVertex, c.vertexCount),
+                    std::span(indices).subspan(c.firstIndex, c.indexCount));
+    }
+    if (current >= 0) d.PopClip();
+}
+
 void Mesh(const glm::mat4& m, const render::Texture* texture, std::vector<Vertex2D>& vertices,
           const std::vector<uint16_t>& indices) {
     if (indices.empty()) return;
-    for (auto& v : vertices) v.position = glm::vec2(m * glm::vec4(v.position, 0, 1));
-    render::Draw2D::Get().Triangles(texture, vertices, indices);
+    Rect bounds{glm::vec2(1e30f), glm::vec2(-1e30f)};
+    for (auto& v : vertices) {
+        v.position = glm::vec2(m * glm::vec4(v.position, 0, 1));
+        bounds.min = glm::min(bounds.min, v.position);
+        bounds.max = glm::max(bounds.max, v.position);
+    }
+    if (!g_recording) return render::Draw2D::Get().Triangles(texture, vertices, indices);
+    Recording& r = *g_recording;
+    r.commands.push_back(
+        {texture, r.clip, r.vertices.size(), vertices.size(), r.indices.size(), indices.size(), bounds});
+    r.vertices.insert(r.vertices.end(), vertices.begin(), vertices.end());
+    r.indices.insert(r.indices.end(), indices.begin(), indices.end());
 }
 
 void Rectangle(const glm::mat4& m, const render::Texture* texture, const Rect& r, glm::vec4 uv, Color c) {
@@ -39,18 +99,28 @@ void Sliced(const glm::mat4& m, const render::Sprite& s, const Rect& r, glm::vec
     const float ys[4] = {r.min.y, r.min.y + border.y * sy, r.max.y - border.w * sy, r.max.y};
     const float us[4] = {s.uv.x, s.uv.x + du * s.border.x / px.x, s.uv.z - du * s.border.z / px.x, s.uv.z};
     const float vs[4] = {s.uv.y, s.uv.y + dv * s.border.y / px.y, s.uv.w - dv * s.border.w / px.y, s.uv.w};
+    // The stretched middle samples half a texel in from the borders: smooth filtering would otherwise
+    // smear the border's colour far into it.
+    const float hu = 0.5f * du / px.x, hv = 0.5f * dv / px.y;
+    const float cu[2] = {std::min(us[1] + hu, us[2]), std::max(us[2] - hu, us[1])};
+    const float cv[2] = {std::min(vs[1] + hv, vs[2]), std::max(vs[2] - hv, vs[1])};
     const glm::vec4 col = c.Vec();
     std::vector<Vertex2D> v;
-    v.reserve(16);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) v.push_back({{xs[x], ys[y]}, {us[x], vs[y]}, col});
     std::vector<uint16_t> idx;
+    v.reserve(36);
     idx.reserve(54);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
-            const uint16_t a = uint16_t(y * 4 + x);
-            idx.insert(idx.end(), {a, uint16_t(a + 1), uint16_t(a + 5), a, uint16_t(a + 5), uint16_t(a + 4)});
+            if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+            const float u0 = x == 1 ? cu[0] : us[x], u1 = x == 1 ? cu[1] : us[x + 1];
+            const float v0 = y == 1 ? cv[0] : vs[y], v1 = y == 1 ? cv[1] : vs[y + 1];
+            const uint16_t a = uint16_t(v.size());
+            v.push_back({{xs[x], ys[y]}, {u0, v0}, col});
+            v.push_back({{xs[x + 1], ys[y]}, {u1, v0}, col});
+            v.push_back({{xs[x + 1], ys[y + 1]}, {u1, v1}, col});
+            v.push_back({{xs[x], ys[y + 1]}, {u0, v1}, col});
+            idx.insert(idx.end(), {a, uint16_t(a + 1), uint16_t(a + 2), a, uint16_t(a + 2), uint16_t(a + 3)});
         }
     Mesh(m, s.texture.get(), v, idx);
 }

@@ -21,6 +21,26 @@ struct TextLayout;
 
 namespace paint {
 
+/// Meshes kept instead of sent, so that the canvases' drawing can be reordered into fewer runs.
+struct Recording {
+    struct Command {
+        const render::Texture* texture;
+        int clip;  ///< into `clips`, or -1
+        size_t firstVertex, vertexCount, firstIndex, indexCount;
+        Rect bounds;  ///< pixels
+    };
+    std::vector<Command> commands;
+    std::vector<render::Vertex2D> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Rect> clips;
+    int clip = -1;  ///< for what is recorded next
+    void Clear();
+    /// Sends everything, overlapping work in order, the rest grouped by clip and texture.
+    void Submit();
+};
+/// While set, meshes go to the recording.
+void Record(Recording* recording);
+
 /// Sends triangles given in local units.
 void Mesh(const glm::mat4& m, const render::Texture* texture, std::vector<render::Vertex2D>& vertices,
           const std::vector<uint16_t>& indices);

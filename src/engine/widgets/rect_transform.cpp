@@ -32,6 +32,7 @@ void RectTransform::Describe(engine::Type<RectTransform>& t) {
         ReadValue(n, on, ctx);
         if (on) r.Stretch();
     });
+    t.Operation("SetAsLastSibling", &RectTransform::SetAsLastSibling);
     t.Custom("size", [](RectTransform& r, const YAML::Node& n, LoadContext& ctx) { ReadValue(n, r.sizeDelta, ctx); });
     t.Custom("position",
              [](RectTransform& r, const YAML::Node& n, LoadContext& ctx) { ReadValue(n, r.anchoredPosition, ctx); });
@@ -82,6 +83,14 @@ void RectTransform::SetScreenPosition(glm::vec2 pixel) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * parentSize_[axis];
+}
+
+void RectTransform::SetAsLastSibling() {
+    Object* parent = object().Parent();
+    if (!parent || parent->Children().back() == &object()) return;
+    // Objects keep their children in the order they were given them: leave the parent and come back.
+    object().SetParent(nullptr, false);
+    object().SetParent(parent, false);
 }
 
 void RectTransform::Stretch() {

@@ -52,6 +52,8 @@ public:
     void SetSizeWithCurrentAnchors(int axis, float size);
     /// Fills the parent: anchors 0..1, no size beyond them.
     void Stretch();
+    /// Draws last among its siblings, so above them, and is hit first.
+    void SetAsLastSibling();
 
 private:
     friend class Layouter;

@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/gui.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
@@ -39,6 +40,8 @@ void RegisterWidgetTypes() {
     r.Enum<FitMode>("FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     r.Enum<MovementType>("MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
     r.Record<ColorBlock>("ColorBlock");
+    r.Record<GuiStyle>("GuiStyle");
+    r.Record<GuiSkin>("GuiSkin");
 
     r.Component<Canvas>("Canvas");
     r.Component<RectTransform>("RectTransform");

@@ -6,6 +6,7 @@
 #include "engine/scene/codec.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "engine/widgets/node_info.h"
 
 namespace engine::widgets {
 
@@ -23,7 +24,7 @@ void ScrollRect::Describe(engine::Type<ScrollRect>& t) {
 
 RectTransform* ScrollRect::View() {
     if (RectTransform* v = viewport.Get()) return v;
-    return object().Get<RectTransform>();
+    return NodeOf(object()).rect;
 }
 
 namespace {

@@ -84,13 +84,13 @@ void TextInput::OnFrame(float) {
     if (!Focused()) return;
     blink_ += Time::UnscaledDeltaTime();
     std::string next = text_;
-    if (!Input::TypedText().empty()) next += Filter(Input::TypedText());
     if (Input::GetKeyDown(Key::Backspace) && !next.empty()) {
         // Remove one whole UTF-8 character.
         size_t cut = next.size() - 1;
         while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
         next.erase(cut);
     }
+    if (!Input::TypedText().empty()) next += Filter(Input::TypedText());
     if (next != text_) SetText(std::move(next));
     if (Input::GetKeyDown(Key::Return)) {
         Blur();

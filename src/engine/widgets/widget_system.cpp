@@ -11,6 +11,8 @@
 #include "engine/widgets/gui.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layouter.h"
+#include "engine/widgets/node_info.h"
+#include "engine/widgets/painter.h"
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/text_input.h"
 
@@ -61,6 +63,11 @@ WidgetSystem* WidgetSystem::Current() { return g_current; }
 void WidgetSystem::Shutdown() {
     fingers_.clear();
     items_.clear();
+    PruneNodes();
+}
+
+void WidgetSystem::EndFrame() {
+    if (++frames_ % 256 == 0) PruneNodes();
 }
 
 void WidgetSystem::Layout() {
@@ -68,7 +75,7 @@ void WidgetSystem::Layout() {
     for (Canvas* c : Canvas::All()) {
         if (!c->IsActiveAndEnabled() || c->object().IsDestroying()) continue;
         bool nested = false;
-        for (Object* p = c->object().Parent(); p && !nested; p = p->Parent()) nested = p->Get<Canvas>() != nullptr;
+        for (Object* p = c->object().Parent(); p && !nested; p = p->Parent()) nested = NodeOf(*p).canvas != nullptr;
         if (!nested) Layouter::LayOut(*c, collected_);
     }
 }
@@ -85,17 +92,18 @@ void WidgetSystem::Collect() {
         Canvas* root;
         void Visit(Object& o, Rect clip, bool clipped, float alpha, bool blocks) {
             if (!o.ActiveSelf() || o.IsDestroying()) return;
-            if (Canvas* c = o.Get<Canvas>(); c && c != root && (!c->Enabled() || c->overrideSorting)) return;
-            for (CanvasGroup* g : o.GetAll<CanvasGroup>()) {
+            const NodeInfo& n = NodeOf(o);
+            if (Canvas* c = n.canvas; c && c != root && (!c->Enabled() || c->overrideSorting)) return;
+            for (CanvasGroup* g : n.groups) {
                 if (!g->Enabled()) continue;
                 alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
                 blocks = (g->ignoreParentGroups || blocks) && g->blocksRaycasts;
             }
-            RectTransform* rt = o.Get<RectTransform>();
+            RectTransform* rt = n.rect;
             if (rt)
-                for (Graphic* g : o.GetAll<Graphic>())
+                for (Graphic* g : n.graphics)
                     if (g->IsActiveAndEnabled()) items.push_back({g, rt, clip, clipped, alpha, blocks});
-            if (RectMask* m = o.Get<RectMask>(); m && m->Enabled() && rt) {
+            if (RectMask* mask = n.mask; mask && mask->Enabled() && rt) {
                 const Rect r = rt->ScreenRect();
                 clip = clipped ? clip.Intersect(r) : r;
                 clipped = true;
@@ -244,9 +252,14 @@ void WidgetSystem::Handle(int id, int phase, glm::vec2 pos, glm::vec2 delta) {
 }
 
 void WidgetSystem::Pointers() {
-    Layout();
-    Collect();
+    // Without fingers there is nothing to hit: the layout waits for drawing.
+    if (Input::Touches().empty() && fingers_.empty()) return;
     for (const Touch& t : Input::Touches()) {
+        if (t.phase == TouchPhase::Stationary) continue;
+        // Each finger sees what the handlers of the one before changed (a dragged button that lets
+        // pointers through, a panel that opened).
+        Layout();
+        Collect();
         switch (t.phase) {
             case TouchPhase::Began:
                 Handle(t.fingerId, 0, t.position, t.deltaPosition);
@@ -271,6 +284,8 @@ void WidgetSystem::Pointers() {
         const bool reported = std::any_of(Input::Touches().begin(), Input::Touches().end(),
                                           [&](const Touch& t) { return t.fingerId == id; });
         if (!reported) {
+            Layout();
+            Collect();
             auto f = fingers_.find(id);
             Handle(id, 3, f->second.last, glm::vec2(0));
         }
@@ -287,32 +302,40 @@ void WidgetSystem::Draw(bool toScreen) {
     render::Draw2D& d = render::Draw2D::Get();
     if (toScreen) {
         d.Begin(width, height);
-        bool clipping = false;
-        Rect current;
+        paint::Recording& rec = recording_;
+        rec.Clear();
+        paint::Record(&rec);
         for (const Item& i : items_) {
             if (i.alpha <= 0) continue;
-            if (i.clipped != clipping || (i.clipped && !(i.clip == current))) {
-                if (clipping) d.PopClip();
-                if (i.clipped) d.PushClip(i.clip.min, i.clip.max);
-                clipping = i.clipped;
-                current = i.clip;
-            }
             if (i.clipped && i.clip.Empty()) continue;
+            if (!i.clipped)
+                rec.clip = -1;
+            else if (rec.clips.empty() || !(rec.clips.back() == i.clip))
+                rec.clips.push_back(i.clip), rec.clip = int(rec.clips.size()) - 1;
+            else
+                rec.clip = int(rec.clips.size()) - 1;
             Graphic* g = i.graphic;
             RunMoment(*g, "drawing",
                       [&] { g->Paint(i.rt->LocalToScreen(), i.rt->LocalRect(), Color(1, 1, 1, i.alpha)); });
         }
-        if (clipping) d.PopClip();
+        paint::Record(nullptr);
     } else {
         // No picture, but labels still lay out (the test driver reads them).
         for (const Item& i : items_)
             if (auto* l = dynamic_cast<Label*>(i.graphic)) RunMoment(*l, "layout", [&] { l->Layout(); });
     }
 
+    // The immediate pass is recorded too, and everything is sent at the end: every glyph of the frame
+    // is in the atlas before anything draws, and the panels' runs group like the canvases'.
+    guiRecording_.Clear();
+    if (toScreen) paint::Record(&guiRecording_);
     Gui::BeginFrame(toScreen, width, height);
     Engine::Current().world().ForEachActive("OnImmediateDraw", [](Component& c) { c.OnImmediateDraw(); });
     Gui::EndFrame();
+    paint::Record(nullptr);
     if (toScreen) {
+        recording_.Submit();
+        guiRecording_.Submit();
         d.End();
         drawCalls_ = d.DrawCalls();
     }

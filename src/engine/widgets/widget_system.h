@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/ref.h"
+#include "engine/widgets/painter.h"
 #include "engine/widgets/pointer_events.h"
 #include "engine/widgets/rect_transform.h"
 
@@ -34,6 +35,7 @@ public:
 
     void Pointers() override;
     void Draw(bool toScreen) override;
+    void EndFrame() override;
     void Shutdown() override;
 
     /// Lays out every canvas for the screen's current size; the frame does it before pointers and drawing.
@@ -60,9 +62,10 @@ private:
     void Move(Finger& f, const PointerEvent& e, Object* current);
 
     std::vector<Item> items_;
+    paint::Recording recording_, guiRecording_;
     std::map<int, Finger> fingers_;
     int drawCalls_ = 0;
-    uint64_t collected_ = 0;
+    uint64_t collected_ = 0, frames_ = 0;
 };
 
 }  // namespace engine::widgets
