@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/render/font.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/rich_text.h"
@@ -54,7 +55,10 @@ TEST(WidgetsRichText, NestedTagsStackTheirStyles) {
 
 class WidgetsTextLayout : public ::testing::Test {
 protected:
-    engine::render::Font& font = *DefaultFont();
+    engine::render::Font& font = *[] {
+        engine::Assets::SetRoot(BRACKENHOLT_TEST_CONTENT);  // the lettering stands beside the content
+        return DefaultFont();
+    }();
     TextLayout Lay(const char* text, glm::vec2 box, TextAnchor anchor = TextAnchor::UpperLeft, bool wrap = true) {
         TextSettings s;
         s.fontSize = 20;

@@ -15,9 +15,10 @@ namespace engine::widgets {
 std::shared_ptr<render::Font> DefaultFont() {
     static std::shared_ptr<render::Font> font;
     if (font) return font;
-    const char* file = "LeagueSpartan-Bold.otf";
-    std::string path = Assets::FullPath(std::string("fonts/") + file);
-    if (path.empty()) path = std::string("/usr/share/fonts/opentype/league-spartan/") + file;
+    // The build copies the game's lettering beside the content.
+    const std::string path = Assets::FullPath("fonts/LeagueSpartan-Bold.otf");
+    if (path.empty())
+        throw ContentError(fmt::format("no lettering at {}/fonts/LeagueSpartan-Bold.otf", Assets::Root()));
     font = render::Font::Load(path);
     return font;
 }
