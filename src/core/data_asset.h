@@ -16,11 +16,7 @@ namespace core {
 template <class T>
 std::shared_ptr<T> ReadRecordFile(const std::string& fullPath) {
     YAML::Node n;
-    try {
-        n = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw engine::ContentError(fmt::format("{}:{}:{}: {}", fullPath, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    n = engine::ReadYamlFile(fullPath);
     auto out = std::make_shared<T>();
     std::vector<std::function<void()>> deferred;
     engine::LoadContext ctx;

@@ -43,11 +43,7 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath) {
     }
     YAML::Node root;
     const std::string path = ContentPath(fullPath);
-    try {
-        root = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}:{}: {}", path, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    root = ReadYamlFile(fullPath, path);
     auto clip = std::make_shared<AnimationClip>(AnimationClip::FromYaml(root, path));
     clip->name = std::filesystem::path(fullPath).stem().string();
     return clip;
@@ -56,11 +52,7 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath) {
 std::shared_ptr<AnimatorController> LoadController(const std::string& fullPath) {
     const std::string path = ContentPath(fullPath);
     YAML::Node root;
-    try {
-        root = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}:{}: {}", path, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    root = ReadYamlFile(fullPath, path);
     return AnimatorController::FromYaml(root, path);
 }
 

@@ -28,11 +28,7 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
 std::shared_ptr<AudioMixer> LoadMixer(const std::string& fullPath) {
     const std::string path = ContentPath(fullPath);
     YAML::Node root;
-    try {
-        root = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}:{}: {}", path, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    root = ReadYamlFile(fullPath, path);
     return AudioMixer::FromYaml(root, path);
 }
 

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "engine/scene/type.h"
+#include "engine/scene/codec.h"
 
 namespace engine {
 
@@ -15,14 +15,7 @@ std::map<std::string, std::string, std::less<>>& Config::Values() {
 }
 
 void Config::Load(const std::string& file) {
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(file);
-    } catch (const YAML::BadFile&) {
-        throw ContentError(fmt::format("{}: cannot be read", file));
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}:{}: {}", file, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    YAML::Node root = ReadYamlFile(file);
     if (root.IsNull()) return;
     if (!root.IsMap()) throw ContentError(fmt::format("{}: expected a mapping of settings", file));
     for (auto it = root.begin(); it != root.end(); ++it) {

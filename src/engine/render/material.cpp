@@ -26,11 +26,7 @@ void Material::Describe(engine::Type<Material>& t) {
 
 std::shared_ptr<Material> Material::Load(const std::string& fullPath) {
     YAML::Node doc;
-    try {
-        doc = YAML::LoadFile(fullPath);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}: {}", fullPath, e.mark.line + 1, e.msg));
-    }
+    doc = ReadYamlFile(fullPath);
     auto m = std::make_shared<Material>();
     LoadContext ctx;
     ctx.file = fullPath;

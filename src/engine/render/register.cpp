@@ -38,16 +38,7 @@ void RegisterRenderTypes() {
     reg.Component<Light>("Light");
     reg.Component<RenderSettings>("RenderSettings");
     reg.Component<SpriteRenderer>("SpriteRenderer");
-    reg.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                        {"UpperCenter", 1},
-                                        {"UpperRight", 2},
-                                        {"MiddleLeft", 3},
-                                        {"MiddleCenter", 4},
-                                        {"MiddleRight", 5},
-                                        {"LowerLeft", 6},
-                                        {"LowerCenter", 7},
-                                        {"LowerRight", 8}});
-    reg.Enum<TextAlignment>("TextAlignment", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
+    RegisterTextEnums();
     reg.Component<TextMesh>("TextMesh");
     reg.Enum<EmitShape>("EmitShape", {{"Cone", 0}, {"Sphere", 1}, {"Box", 2}, {"Edge", 3}});
     reg.Enum<SimulationSpace>("SimulationSpace", {{"Local", 0}, {"World", 1}});

@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/type.h"
+#include "engine/widgets/rich_text.h"
 
 namespace engine::render {
 namespace {
@@ -38,55 +40,16 @@ struct Char {
     bool bold;
 };
 
-/// Decodes UTF-8 and applies the rich-text tags.
+/// Decodes UTF-8 and applies the rich-text tags, read as the interface's labels read them.
 std::vector<Char> Parse(const std::string& s, glm::vec4 base) {
+    const widgets::RichText rich = widgets::ParseRichText(s);
     std::vector<Char> out;
-    std::vector<glm::vec4> colors{base};
-    int bold = 0;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '<') {
-            const size_t end = s.find('>', i);
-            if (end != std::string::npos) {
-                const std::string tag = s.substr(i + 1, end - i - 1);
-                if (tag == "b") {
-                    ++bold;
-                } else if (tag == "/b") {
-                    bold = std::max(0, bold - 1);
-                } else if (tag.rfind("color=", 0) == 0) {
-                    std::string hex = tag.substr(6);
-                    if (!hex.empty() && (hex[0] == '"' || hex[0] == '\'')) hex = hex.substr(1, hex.size() - 2);
-                    glm::vec4 c = colors.back();
-                    if (!hex.empty() && hex[0] == '#' && (hex.size() == 7 || hex.size() == 9)) {
-                        auto ch = [&](size_t k) {
-                            return static_cast<float>(std::stoi(hex.substr(k, 2), nullptr, 16)) / 255.0f;
-                        };
-                        c = {ch(1), ch(3), ch(5), hex.size() == 9 ? ch(7) : 1.0f};
-                        c *= glm::vec4(1, 1, 1, base.w);
-                    }
-                    colors.push_back(c);
-                } else if (tag == "/color") {
-                    if (colors.size() > 1) colors.pop_back();
-                }
-                i = end + 1;
-                continue;
-            }
-        }
-        const auto c = static_cast<unsigned char>(s[i]);
-        char32_t cp = c;
-        int extra = 0;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        out.push_back({cp, colors.back(), bold > 0});
+    out.reserve(rich.chars.size());
+    for (const widgets::RichChar& rc : rich.chars) {
+        if (rc.code == 0) continue;  // a <pos> jump has no meaning on a 3D text
+        const widgets::RichStyle& style = rich.styles[rc.style];
+        const glm::vec4 color = style.colored ? style.color.Vec() * glm::vec4(1, 1, 1, base.w) : base;
+        out.push_back({rc.code, color, style.bold});
     }
     return out;
 }
@@ -213,6 +176,20 @@ void TextMesh::Collect(std::vector<DrawItem>& out, const Camera&) {
     drawn_.texture = std::shared_ptr<Texture>(std::shared_ptr<Texture>(), const_cast<Texture*>(font_->Atlas()));
     drawn_.color = (base ? base->color : Color::White()) * color;
     out.push_back({mesh_.get(), 0, &drawn_, transform().LocalToWorld(), nullptr});
+}
+
+void RegisterTextEnums() {
+    auto& reg = TypeRegistry::Get();
+    reg.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
+                                        {"UpperCenter", 1},
+                                        {"UpperRight", 2},
+                                        {"MiddleLeft", 3},
+                                        {"MiddleCenter", 4},
+                                        {"MiddleRight", 5},
+                                        {"LowerLeft", 6},
+                                        {"LowerCenter", 7},
+                                        {"LowerRight", 8}});
+    reg.Enum<TextAlignment>("TextAlignment", {{"Left", 0}, {"Center", 1}, {"Right", 2}});
 }
 
 }  // namespace engine::render

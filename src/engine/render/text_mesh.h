@@ -22,6 +22,8 @@ enum class TextAnchor {
     LowerRight
 };
 enum class TextAlignment { Left, Center, Right };
+/// Names the anchors and alignments of text for content; the 3D text and the labels share them.
+void RegisterTextEnums();
 
 class TextMesh : public Renderer {
 public:

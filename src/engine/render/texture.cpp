@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/render/gl.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/type.h"
 
 namespace engine::render {
@@ -103,11 +104,7 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& pngPath) {
     const std::string yamlPath = std::filesystem::path(pngPath).replace_extension(".yaml").string();
     if (!std::filesystem::exists(yamlPath)) return sprite;
     YAML::Node doc;
-    try {
-        doc = YAML::LoadFile(yamlPath);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}: {}", yamlPath, e.mark.line + 1, e.msg));
-    }
+    doc = ReadYamlFile(yamlPath);
     auto fail = [&](const YAML::Node& n, std::string_view what) {
         throw ContentError(fmt::format("{}:{}: {}", yamlPath, n.Mark().line + 1, what));
     };

@@ -179,6 +179,17 @@ Object* LoadContext::FindObject(std::string_view path) const {
     return scene ? scene->Find(path) : nullptr;
 }
 
+YAML::Node ReadYamlFile(const std::string& fullPath, const std::string& shownAs) {
+    try {
+        return YAML::LoadFile(fullPath);
+    } catch (const YAML::BadFile&) {
+        throw ContentError(fmt::format("{}: cannot be read", shownAs.empty() ? fullPath : shownAs));
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}:{}: {}", shownAs.empty() ? fullPath : shownAs, e.mark.line + 1,
+                                       e.mark.column + 1, e.msg));
+    }
+}
+
 std::string ScalarText(const YAML::Node& n, LoadContext& ctx, std::string_view expected) {
     if (!n || !n.IsScalar()) ctx.Fail(fmt::format("expected {}", expected));
     return n.Scalar();

@@ -53,6 +53,10 @@ struct LoadContext {
 
 std::string ScalarText(const YAML::Node& n, LoadContext& ctx, std::string_view expected);
 
+/// Parses a YAML file; a mistake is a ContentError naming `shownAs` (the file itself when empty), the
+/// line and the column.
+YAML::Node ReadYamlFile(const std::string& fullPath, const std::string& shownAs = {});
+
 template <class T, class Enable = void>
 struct Codec {
     static void Read(const YAML::Node& n, T& out, LoadContext& ctx) {

@@ -348,12 +348,7 @@ YAML::Node SceneLoader::File(std::string_view path) {
     if (auto it = FileCache().find(path); it != FileCache().end()) return it->second;
     const std::string full = Assets::FullPath(path);
     if (full.empty()) throw ContentError(fmt::format("{}/{}: no such file", Assets::Root(), path));
-    YAML::Node n;
-    try {
-        n = YAML::LoadFile(full);
-    } catch (const YAML::Exception& e) {
-        throw ContentError(fmt::format("{}:{}:{}: {}", full, e.mark.line + 1, e.mark.column + 1, e.msg));
-    }
+    YAML::Node n = ReadYamlFile(full);
     FileCache()[std::string(path)] = n;
     return n;
 }

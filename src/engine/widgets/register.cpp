@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/render/font.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/type.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -24,15 +25,7 @@ void RegisterWidgetTypes() {
     r.Enum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
     r.Enum<ImageType>("ImageType", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
     r.Enum<FillMethod>("FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}});
-    r.Enum<TextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                      {"UpperCenter", 1},
-                                      {"UpperRight", 2},
-                                      {"MiddleLeft", 3},
-                                      {"MiddleCenter", 4},
-                                      {"MiddleRight", 5},
-                                      {"LowerLeft", 6},
-                                      {"LowerCenter", 7},
-                                      {"LowerRight", 8}});
+    render::RegisterTextEnums();
     r.Enum<TextOverflow>("TextOverflow", {{"Overflow", 0}, {"Truncate", 1}, {"Ellipsis", 2}});
     r.Enum<Transition>("Transition", {{"None", 0}, {"ColorTint", 1}});
     r.Enum<ContentType>("ContentType", {{"Standard", 0}, {"IntegerNumber", 1}, {"DecimalNumber", 2}});

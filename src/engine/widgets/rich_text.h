@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/text_mesh.h"
 
 namespace engine::render {
 class Font;
@@ -17,17 +18,8 @@ class Font;
 
 namespace engine::widgets {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+/// Where a block of text sits in its box: the same anchors as 3D text.
+using TextAnchor = render::TextAnchor;
 enum class TextOverflow { Overflow, Truncate, Ellipsis };
 
 /// A length written in a tag: plain units, a fraction of something ("%"), or ems of the font size.
