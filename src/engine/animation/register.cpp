@@ -13,12 +13,6 @@ namespace engine {
 namespace {
 
 // The content path of a file, for messages.
-std::string ContentPath(const std::string& full) {
-    std::error_code ec;
-    auto rel = std::filesystem::relative(full, Assets::Root(), ec);
-    return ec || rel.empty() ? full : rel.generic_string();
-}
-
 std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath) {
     // "models/knight.glb#Run": one clip of a model; each model is read once.
     const size_t hash = fullPath.rfind('#');
@@ -32,17 +26,17 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath) {
             if (c->name == name) return c;
             known += (known.empty() ? "" : ", ") + c->name;
         }
-        throw ContentError(
-            fmt::format("{}: no clip '{}' (it has: {})", ContentPath(file), name, known.empty() ? "none" : known));
+        throw ContentError(fmt::format("{}: no clip '{}' (it has: {})", Assets::ContentPath(file), name,
+                                       known.empty() ? "none" : known));
     }
     const std::string ext = std::filesystem::path(fullPath).extension().string();
     if (ext == ".glb" || ext == ".gltf") {
         auto all = LoadGltfClips(fullPath);
-        if (all.empty()) throw ContentError(fmt::format("{}: the model has no clips", ContentPath(fullPath)));
+        if (all.empty()) throw ContentError(fmt::format("{}: the model has no clips", Assets::ContentPath(fullPath)));
         return all.front();
     }
     YAML::Node root;
-    const std::string path = ContentPath(fullPath);
+    const std::string path = Assets::ContentPath(fullPath);
     root = ReadYamlFile(fullPath, path);
     auto clip = std::make_shared<AnimationClip>(AnimationClip::FromYaml(root, path));
     clip->name = std::filesystem::path(fullPath).stem().string();
@@ -50,7 +44,7 @@ std::shared_ptr<AnimationClip> LoadClip(const std::string& fullPath) {
 }
 
 std::shared_ptr<AnimatorController> LoadController(const std::string& fullPath) {
-    const std::string path = ContentPath(fullPath);
+    const std::string path = Assets::ContentPath(fullPath);
     YAML::Node root;
     root = ReadYamlFile(fullPath, path);
     return AnimatorController::FromYaml(root, path);

@@ -33,6 +33,12 @@ std::string Assets::FullPath(std::string_view path) {
     return fs::is_regular_file(full, ec) ? full.string() : std::string();
 }
 
+std::string Assets::ContentPath(const std::string& full) {
+    std::error_code ec;
+    auto rel = std::filesystem::relative(full, g_root, ec);
+    return ec || rel.empty() || rel.native().starts_with("..") ? full : rel.generic_string();
+}
+
 void Assets::SetLoaderErased(std::type_index t, std::function<std::shared_ptr<void>(const std::string&)> loader) {
     Loaders()[t] = std::move(loader);
 }

@@ -12,6 +12,8 @@ class Assets {
 public:
     static void SetRoot(std::string contentDir);
     static const std::string& Root();
+    /// The content path of a file under the content folder, for messages; the file itself otherwise.
+    static std::string ContentPath(const std::string& fullPath);
     /// The file of a content path; empty when there is none.
     static std::string FullPath(std::string_view path);
 

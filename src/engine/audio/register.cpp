@@ -12,12 +12,6 @@
 namespace engine {
 namespace {
 
-std::string ContentPath(const std::string& full) {
-    std::error_code ec;
-    auto rel = std::filesystem::relative(full, Assets::Root(), ec);
-    return ec || rel.empty() ? full : rel.generic_string();
-}
-
 std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open the file");
@@ -26,7 +20,7 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
 }
 
 std::shared_ptr<AudioMixer> LoadMixer(const std::string& fullPath) {
-    const std::string path = ContentPath(fullPath);
+    const std::string path = Assets::ContentPath(fullPath);
     YAML::Node root;
     root = ReadYamlFile(fullPath, path);
     return AudioMixer::FromYaml(root, path);
