@@ -156,8 +156,8 @@ TEST_F(Routines, ListenersAddedOrRemovedWhileRaisingAreSafe) {
     engine::Event<>::Id second = 0;
     event.Add([&] {
         calls.push_back(1);
-        event.Remove(second);                         // removed before its turn: not called
-        event.Add([&] { calls.push_back(3); });       // added now: called from the next raise
+        event.Remove(second);                    // removed before its turn: not called
+        event.Add([&] { calls.push_back(3); });  // added now: called from the next raise
     });
     second = event.Add([&] { calls.push_back(2); });
     event.Raise();
