@@ -1,0 +1,5 @@
+#include "services/register.h"
+
+#include "engine/scene/type.h"
+
+void RegisterServiceTypes() {}
