@@ -1,5 +1,9 @@
 #include "services/register.h"
 
 #include "engine/scene/type.h"
+#include "services/internet_date_time.h"
 
-void RegisterServiceTypes() {}
+void RegisterServiceTypes() {
+    auto& reg = engine::TypeRegistry::Get();
+    reg.Component<InternetDateTime>("InternetDateTime");
+}

@@ -15,6 +15,8 @@
 class LoopbackServer {
 public:
     LoopbackServer() {
+        // One request a connection: a kept-alive one would hold the server's stop for seconds.
+        server_.set_keep_alive_max_count(1);
         server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             std::unique_lock lock(mutex_);
