@@ -66,6 +66,29 @@ LocalGamesService::LocalGamesService(std::vector<AchievementDefinition> achievem
     Load();
 }
 
+LocalGamesService::~LocalGamesService() {
+    life_->alive = false;
+    if (dirty_) Write();
+}
+
+void LocalGamesService::Changed(Done done, engine::LifeToken owner) {
+    dirty_ = true;
+    waiting_.push_back({std::move(done), std::move(owner)});
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    Answer([this] { Flush(); }, life_);
+}
+
+void LocalGamesService::Flush() {
+    flushQueued_ = false;
+    const bool ok = !dirty_ || Write();
+    dirty_ = !ok;  // tried again with the next change, and on closing
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [done, owner] : waiting)
+        if (done && (!owner || owner->alive)) engine::Guarded("games service answer", [&] { done(ok); });
+}
+
 std::string LocalGamesService::File() { return engine::Folders::Data() + "/games_service.json"; }
 
 std::unique_ptr<LocalGamesService> LocalGamesService::FromContent() {
@@ -205,7 +228,7 @@ void LocalGamesService::IncrementAchievement(const std::string& id, int64_t step
     Progress& p = progress_[id];
     p.steps = std::min(d->steps, std::max<int64_t>(p.steps, 0) + steps);
     p.revealed = true;
-    Reply(done, Write(), owner);
+    Changed(std::move(done), std::move(owner));
 }
 
 void LocalGamesService::ReportProgress(const std::string& id, double percent, Done done, engine::LifeToken owner) {
@@ -219,7 +242,7 @@ void LocalGamesService::ReportProgress(const std::string& id, double percent, Do
     else
         p.percent = std::max(p.percent, percent);
     p.revealed = true;
-    Reply(done, Write(), owner);
+    Changed(std::move(done), std::move(owner));
 }
 
 void LocalGamesService::ReportScore(const std::string& board, int64_t score, Done done, engine::LifeToken owner) {
@@ -230,7 +253,7 @@ void LocalGamesService::ReportScore(const std::string& board, int64_t score, Don
         if (score <= it->second) return Reply(done, true, owner);
         it->second = score;
     }
-    Reply(done, Write(), owner);
+    Changed(std::move(done), std::move(owner));
 }
 
 std::vector<AchievementState> LocalGamesService::Achievements() const {

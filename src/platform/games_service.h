@@ -81,6 +81,8 @@ class LocalGamesService : public GamesService {
 public:
     LocalGamesService(std::vector<AchievementDefinition> achievements, std::vector<LeaderboardDefinition> boards,
                       std::string file);
+    /// Writes what has changed and not been written yet.
+    ~LocalGamesService() override;
     /// Definitions from the content file named by the `gs_catalogue` setting (games_service.yaml when
     /// unset); the progress in the data folder's games_service.json.
     static std::unique_ptr<LocalGamesService> FromContent();
@@ -108,12 +110,18 @@ private:
     AchievementState StateOf(const AchievementDefinition& d) const;
     void Load();
     bool Write();
+    /// Changes of one frame are written together at the next one, then answered with the outcome.
+    void Changed(Done done, engine::LifeToken owner);
+    void Flush();
 
     std::vector<AchievementDefinition> achievements_;
     std::vector<LeaderboardDefinition> boards_;
     std::string file_;
     std::map<std::string, Progress> progress_;
     std::map<std::string, int64_t> best_;
+    std::vector<std::pair<Done, engine::LifeToken>> waiting_;
+    bool dirty_ = false, flushQueued_ = false;
+    engine::LifeToken life_ = std::make_shared<engine::Life>();
 };
 
 }  // namespace platform
