@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -43,12 +44,6 @@ struct State {
     std::vector<Answer> answered;               // waiting for the next Poll
     std::vector<Answer>* delivering = nullptr;  // the batch whose callbacks run now
     Http::Id next = 1;
-
-    ~State() {
-        for (auto& [id, r] : running) Release(*r);
-        running.clear();
-        if (multi) curl_multi_cleanup(multi);
-    }
     void Release(Request& r) {
         if (!r.easy) return;
         curl_multi_remove_handle(multi, r.easy);
@@ -57,6 +52,7 @@ struct State {
     }
 };
 
+// Made once and never destroyed, so that nothing is torn down while the process exits.
 State& S() {
     static State* state = [] {
         curl_global_init(CURL_GLOBAL_DEFAULT);

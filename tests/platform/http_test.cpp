@@ -52,7 +52,9 @@ TEST_F(HttpTest, ServerAnswersEndInTheirOwnWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        HttpResult r = Fetch(server.Url(c.path), {.timeoutSeconds = 0.3, .maxBytes = 1000});
+        // Only the hang waits for its time-out; the rest answer at once.
+        const double timeout = c.failure == HttpFailure::Timeout ? 0.3 : 10;
+        HttpResult r = Fetch(server.Url(c.path), {.timeoutSeconds = timeout, .maxBytes = 1000});
         EXPECT_EQ(r.failure, c.failure) << r.error;
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.body, c.body);

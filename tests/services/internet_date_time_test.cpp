@@ -15,7 +15,6 @@ class ClockTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        engine::Config::Set("http_timeout", "0.3");
         Answer(R"({"abbreviation":"UTC","datetime":"2019-03-04T21:07:45.123456+00:00","unixtime":1551733665})");
         InternetDateTime::OnWorldClockFinished.Add([this](const Result& r) {
             results.push_back(r);
