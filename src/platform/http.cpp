@@ -24,6 +24,7 @@ struct Request {
     HttpCallback done;
     engine::LifeToken owner;
     bool owned = false;
+    bool device = false;  // answered on the machine at the next Poll
     HttpOptions options;
     CURL* easy = nullptr;
     std::string body;
@@ -207,8 +208,8 @@ Http::Id Http::Get(const std::string& url, HttpCallback done, engine::LifeToken 
         HttpResult f = Failed(HttpFailure::Offline, url, "the device has no network connection");
         Finish(std::move(r), std::move(f));
     } else if (url.rfind("device:", 0) == 0) {
-        HttpResult a = DeviceAnswer(url);
-        Finish(std::move(r), std::move(a));
+        r->device = true;
+        s.running.emplace(id, std::move(r));
     } else if (!IsWebAddress(url)) {
         Finish(std::move(r), Failed(HttpFailure::BadUrl, url, "not an http or https address"));
     } else if (!StartTransfer(*r)) {
@@ -244,7 +245,8 @@ size_t Http::Pending() { return S().running.size() + S().answered.size(); }
 
 void Http::Poll() {
     State& s = S();
-    // Transfers whose owner has gone are abandoned; with the network gone, every one fails now.
+    // Transfers whose owner has gone are abandoned; with the network gone, every one fails now. The
+    // device's own addresses are answered here, by the flag and the clock as they stand now.
     for (auto it = s.running.begin(); it != s.running.end();) {
         if (it->second->OwnerGone()) {
             s.Release(*it->second);
@@ -254,10 +256,16 @@ void Http::Poll() {
             it = s.running.erase(it);
             HttpResult f = Failed(HttpFailure::Offline, r->url, "the device has no network connection");
             Finish(std::move(r), std::move(f));
+        } else if (it->second->device) {
+            auto r = std::move(it->second);
+            it = s.running.erase(it);
+            HttpResult a = DeviceAnswer(r->url);
+            Finish(std::move(r), std::move(a));
         } else {
             ++it;
         }
     }
+    // Only transfers are left running now.
     if (!s.running.empty()) {
         int still = 0;
         curl_multi_perform(s.multi, &still);

@@ -90,13 +90,18 @@ TEST_F(HttpTest, OfflineFailsAtOnceAndCutsTransfersInFlight) {
     EXPECT_EQ(server.hits, 0);
 
     engine::Device::SetNetwork(true);
-    std::optional<HttpResult> got;
+    std::optional<HttpResult> got, device;
+    Http::Get(Http::kDeviceTime, [&](const HttpResult& r) { device = r; });
     Http::Get(server.Url("/hang"), [&](const HttpResult& r) { got = r; });
     ASSERT_TRUE(PollUntil(&Http::Poll, [&] { return server.hits == 1; }));
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->ok());
+    Http::Get(Http::kDeviceTime, [&](const HttpResult& r) { device = r; });
     engine::Device::SetNetwork(false);
     Http::Poll();
     ASSERT_TRUE(got);
     EXPECT_EQ(got->failure, HttpFailure::Offline);
+    EXPECT_EQ(device->failure, HttpFailure::Offline);
 }
 
 TEST_F(HttpTest, AnswersOfDeadOwnersAndCancelledRequestsAreDropped) {
