@@ -1,0 +1,18 @@
+#include "platform/register.h"
+
+#include "platform/http.h"
+
+namespace platform {
+namespace {
+
+class PlatformSystem : public engine::System {
+public:
+    void PlatformEvents() override { Http::Poll(); }
+    void Shutdown() override { Http::CancelAll(); }
+};
+
+}  // namespace
+
+void InstallPlatform(engine::Engine& engine) { engine.AddSystem<PlatformSystem>(); }
+
+}  // namespace platform
