@@ -14,6 +14,8 @@
 #include "engine/render/window.h"
 #include "engine/scene/type.h"
 #include "engine/widgets/register.h"
+#include "platform/register.h"
+#include "services/register.h"
 
 namespace app {
 
@@ -24,6 +26,7 @@ void RegisterTypes() {
     engine::RegisterAnimationTypes();
     engine::RegisterAudioTypes();
     RegisterCoreTypes();
+    RegisterServiceTypes();
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
 }
 
@@ -50,6 +53,7 @@ std::unique_ptr<Platform> InstallSystems(engine::Engine& engine, int width, int 
     auto window = engine::render::Window::Open({width, height, "Brackenholt", true});
     if (!window) return nullptr;
     engine.AddSystem<engine::SdlEvents>();
+    platform::InstallPlatform(engine);
     engine::SdlEvents::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
     // In the order of the frame's phases: bodies are placed before animation and drawing.
     engine::InstallPhysics(engine);
