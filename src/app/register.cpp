@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/widgets/register.h"
+#include "ui/register.h"
 
 namespace app {
 
@@ -28,6 +29,8 @@ void RegisterTypes() {
     engine::RegisterAudioTypes();
 #endif
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
+    ui::RegisterUiTypes();
+    ui::InstallStockHooks();
 }
 
 namespace {

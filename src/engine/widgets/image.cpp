@@ -12,6 +12,8 @@ void Image::Describe(engine::Type<Image>& t) {
     t.Base<Graphic>();
     t.Field("sprite", &Image::sprite);
     t.Field("type", &Image::type);
+    // "type" names the component in content, so content sets the kind of image here.
+    t.Field("imageType", &Image::type);
     t.Field("preserveAspect", &Image::preserveAspect);
     t.Field("fillCenter", &Image::fillCenter);
     t.Field("fillMethod", &Image::fillMethod);

@@ -1,0 +1,2 @@
+#include "ui/animations.h"
+#include "ui_fixture.h"

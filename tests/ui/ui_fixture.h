@@ -1,0 +1,64 @@
+#pragma once
+// The interface kit on the game's own content: its templates, sprites and records, a widgets' system on
+// a 1280x720 screen, a manual clock at 30 frames a second, and a data folder of its own for the stock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/inventory_script.h"
+#include "core/player_prefs.h"
+#include "engine/assets/assets.h"
+#include "engine/core/config.h"
+#include "engine/core/fault.h"
+#include "engine/core/folders.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/loader.h"
+#include "engine/time/time.h"
+#include "engine/widgets/register.h"
+#include "engine/widgets/widget_system.h"
+#include "ui/register.h"
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dir[] = "/tmp/brackenholt-ui-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        data = dir;
+        engine::Folders::SetData(data);
+        engine::Config::Set("save_key_prefix", "Test");
+        engine::Config::Set("device_id", "0a1b2c3d");
+        const std::string content = std::string(BRACKENHOLT_TEST_CONTENT) + "/../../content";
+        engine::Folders::SetContent(content);
+        engine::Assets::SetRoot(content);
+        engine::RegisterWidgetTypes();
+        ui::RegisterUiTypes();
+        ui::InstallStockHooks();
+        engine::InstallWidgets(eng);
+        engine::SceneLoader::Install(eng.world());
+        eng.world().SetBuild({std::string(BRACKENHOLT_TEST_CONTENT) + "/ui/first.yaml",
+                              std::string(BRACKENHOLT_TEST_CONTENT) + "/ui/second.yaml"});
+        engine::render::Screen::SetSize(1280, 720);
+        engine::Input::ReleaseAll();
+        engine::Time::SetTimeScale(1);
+        ASSERT_NE(eng.world().LoadSceneNow("first"), nullptr);
+        Step();
+    }
+    void TearDown() override { std::filesystem::remove_all(data); }
+
+    /// Frames of 1/30 s.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Input::BeginFrame();
+            clock.Advance(1.0 / 30.0);
+            eng.Frame(false);
+        }
+    }
+    void Seconds(double s) { Step(static_cast<int>(s * 30 + 0.5)); }
+    engine::Object* Spawn(const char* tmpl) { return engine::SceneLoader::Spawn(engine::Template{tmpl}); }
+
+    std::string data;
+    engine::ManualClock clock;
+    engine::Engine eng{clock};
+};
