@@ -120,6 +120,10 @@ void PopUpController::SetButton(ButtonInfo& info, const std::optional<EventButto
     if (info.text) info.text->SetText(details->text.value_or(""));
     if (info.background) {
         info.background->SetSprite(details->background);
+        // Plank pictures stretch by their borders; round or drawn-in ones keep their shape.
+        const bool sliced = details->background && details->background->border != glm::vec4(0);
+        info.background->type = sliced ? engine::widgets::ImageType::Sliced : engine::widgets::ImageType::Simple;
+        info.background->preserveAspect = !sliced;
         info.background->color = details->color.a == 0 ? engine::Color{1, 1, 1, 1} : details->color;
     }
     o.SetActive(true);
