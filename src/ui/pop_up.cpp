@@ -26,6 +26,8 @@ void PopUp::OnCreate() {
     Models();
     if (!engine::World::Current().FindOfType<PopUpController>() && windowTemplate)
         engine::SceneLoader::Spawn(windowTemplate, &object());
+    // Named dialogs may be asked for in the frame that made the catalogue, before its first run.
+    controller = engine::World::Current().FindOfType<PopUpController>();
 }
 
 const PopUpModels& PopUp::Models() {

@@ -13,7 +13,9 @@
 #include "engine/core/folders.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/register.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/loader.h"
 #include "engine/time/time.h"
 #include "engine/widgets/register.h"
@@ -29,23 +31,40 @@ protected:
         engine::Folders::SetData(data);
         engine::Config::Set("save_key_prefix", "Test");
         engine::Config::Set("device_id", "0a1b2c3d");
-        const std::string content = std::string(BRACKENHOLT_TEST_CONTENT) + "/../../content";
+        // The game's content (templates, sprites, records) beside two bare scenes of the tests' own.
+        namespace fs = std::filesystem;
+        const fs::path game = fs::path(BRACKENHOLT_TEST_CONTENT) / ".." / ".." / "content";
+        const std::string content = data + "/content";
+        fs::create_directories(content + "/scenes");
+        for (auto& e : fs::directory_iterator(game))
+            if (e.path().filename() != "scenes")
+                fs::create_symlink(fs::absolute(e.path()), fs::path(content) / e.path().filename());
+        for (const char* s : {"first.yaml", "second.yaml"})
+            fs::copy_file(fs::path(BRACKENHOLT_TEST_CONTENT) / "ui" / s, content + "/scenes/" + s);
         engine::Folders::SetContent(content);
         engine::Assets::SetRoot(content);
+        // Sprites need a GL context; the window is never drawn to.
+        window = engine::render::Window::Open({160, 90, "test", false});
+        ASSERT_NE(window, nullptr);
+        engine::RegisterRenderTypes();
         engine::RegisterWidgetTypes();
         ui::RegisterUiTypes();
         ui::InstallStockHooks();
         engine::InstallWidgets(eng);
         engine::SceneLoader::Install(eng.world());
-        eng.world().SetBuild({std::string(BRACKENHOLT_TEST_CONTENT) + "/ui/first.yaml",
-                              std::string(BRACKENHOLT_TEST_CONTENT) + "/ui/second.yaml"});
+        eng.world().SetBuild({"scenes/first.yaml", "scenes/second.yaml"});
         engine::render::Screen::SetSize(1280, 720);
         engine::Input::ReleaseAll();
         engine::Time::SetTimeScale(1);
         ASSERT_NE(eng.world().LoadSceneNow("first"), nullptr);
         Step();
     }
-    void TearDown() override { std::filesystem::remove_all(data); }
+    void TearDown() override {
+        eng.Shutdown();
+        engine::Assets::ClearCache();
+        window.reset();
+        std::filesystem::remove_all(data);
+    }
 
     /// Frames of 1/30 s.
     void Step(int frames = 1) {
@@ -59,6 +78,7 @@ protected:
     engine::Object* Spawn(const char* tmpl) { return engine::SceneLoader::Spawn(engine::Template{tmpl}); }
 
     std::string data;
+    std::unique_ptr<engine::render::Window> window;
     engine::ManualClock clock;
     engine::Engine eng{clock};
 };
