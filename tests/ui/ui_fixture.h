@@ -39,7 +39,7 @@ protected:
         for (auto& e : fs::directory_iterator(game))
             if (e.path().filename() != "scenes")
                 fs::create_symlink(fs::absolute(e.path()), fs::path(content) / e.path().filename());
-        for (const char* s : {"first.yaml", "second.yaml"})
+        for (const char* s : {"first.yaml", "second.yaml", "pages.yaml"})
             fs::copy_file(fs::path(BRACKENHOLT_TEST_CONTENT) / "ui" / s, content + "/scenes/" + s);
         engine::Folders::SetContent(content);
         engine::Assets::SetRoot(content);
@@ -52,7 +52,7 @@ protected:
         ui::InstallStockHooks();
         engine::InstallWidgets(eng);
         engine::SceneLoader::Install(eng.world());
-        eng.world().SetBuild({"scenes/first.yaml", "scenes/second.yaml"});
+        eng.world().SetBuild({"scenes/first.yaml", "scenes/second.yaml", "scenes/pages.yaml"});
         engine::render::Screen::SetSize(1280, 720);
         engine::Input::ReleaseAll();
         engine::Time::SetTimeScale(1);
