@@ -16,6 +16,7 @@
 #include "engine/widgets/register.h"
 #include "platform/register.h"
 #include "services/register.h"
+#include "ui/register.h"
 
 namespace app {
 
@@ -28,6 +29,8 @@ void RegisterTypes() {
     RegisterCoreTypes();
     RegisterServiceTypes();
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
+    ui::RegisterUiTypes();
+    ui::InstallStockHooks();
 }
 
 namespace {

@@ -1,0 +1,19 @@
+#pragma once
+// The world map's global input block. Windows and panels over the map raise it while open; a release
+// takes effect 0.1 s of game time later, and raising it again in between cancels the release.
+#include "engine/core/event.h"
+
+class MenuInput {
+public:
+    static constexpr double kReleaseDelay = 0.1;  ///< game seconds
+
+    static bool StopAllInteraction();
+    static void SetStopAllInteraction(bool value);
+    /// Raised at once with the requested value, before a release takes effect.
+    static inline engine::Event<bool> OnStopInteractons;
+
+private:
+    static inline bool blocked_ = false;
+    static inline bool releasePending_ = false;
+    static inline double releaseAt_ = 0;
+};
