@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help is no error; anything else on the command line is.
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     options.seedGiven = cli.count("--seed") > 0;
     if (!app::CheckOptions(options)) return 2;

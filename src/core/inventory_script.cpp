@@ -5,6 +5,7 @@
 #include "core/analytics.h"
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
+#include "core/saturating.h"
 #include "engine/core/log.h"
 
 using Ledgerwick::PlayerPrefs;
@@ -12,17 +13,6 @@ using Ledgerwick::PlayerPrefs;
 namespace {
 
 constexpr const char* kNegative = "Incorrect Usage, negative value";
-
-// Totals stop at their type's limit rather than wrap.
-template <class T>
-T Saturated(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r))
-        r = b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    if (r > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
-    if (r < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-    return static_cast<T>(r);
-}
 
 const std::string* KeyOf(PowerUp p) {
     switch (p) {
@@ -52,8 +42,9 @@ int64_t InventoryScript::Coin() {
 
 void InventoryScript::SetCoin(int64_t value) {
     if (value < coin) {
-        PlayerPrefs::SetLong(PrefKeys::STS_TOTALCOINSSPENT,
-                             Saturated<int64_t>(PlayerPrefs::GetLong(PrefKeys::STS_TOTALCOINSSPENT), coin - value));
+        PlayerPrefs::SetLong(
+            PrefKeys::STS_TOTALCOINSSPENT,
+            core::SaturatingAdd<int64_t>(PlayerPrefs::GetLong(PrefKeys::STS_TOTALCOINSSPENT), coin - value));
         core::StockHooks::Get().CoinsSpent();
     }
     coin = value;
@@ -97,12 +88,12 @@ void InventoryScript::UseCoin(int amount) {
 }
 
 void InventoryScript::UpCoin(int amount, bool showIncrement) {
-    SetCoin(Saturated<int64_t>(Coin(), amount));
+    SetCoin(core::SaturatingAdd<int64_t>(Coin(), amount));
     if (showIncrement) core::StockHooks::Get().ShowAmount(ConsumableType::Coin, amount);
 }
 
 void InventoryScript::UpCheckpoint(int amount, bool showIncrement) {
-    checkpoint = Saturated<int>(checkpoint, amount);
+    checkpoint = core::SaturatingAdd<int>(checkpoint, amount);
     if (checkpoint < 0) engine::Info("{}", kNegative);
     PlayerPrefs::SetInt(PrefKeys::PROD_CHECKPOINT, checkpoint);
     PlayerPrefs::Save();
@@ -112,7 +103,7 @@ void InventoryScript::UpCheckpoint(int amount, bool showIncrement) {
 void InventoryScript::UpAdCheckpoint(int amount, bool showIncrement) { UpCheckpoint(amount, showIncrement); }
 
 void InventoryScript::UseCheckpoint() {
-    checkpoint = Saturated<int>(checkpoint, -1);
+    checkpoint = core::SaturatingAdd<int>(checkpoint, -1);
     if (checkpoint < 0) engine::Info("{}", kNegative);
     PlayerPrefs::SetInt(PrefKeys::PROD_CHECKPOINT, checkpoint);
     PlayerPrefs::Save();
@@ -120,7 +111,7 @@ void InventoryScript::UseCheckpoint() {
 }
 
 void InventoryScript::UpSkipStage(int amount, bool showIncrement) {
-    skipStage = Saturated<int>(skipStage, amount);
+    skipStage = core::SaturatingAdd<int>(skipStage, amount);
     if (amount < 0) engine::Info("{}", kNegative);
     // A negative result stays in memory only.
     if (skipStage >= 0) {
@@ -131,18 +122,18 @@ void InventoryScript::UpSkipStage(int amount, bool showIncrement) {
 }
 
 int InventoryScript::DecreasceSkipStage(int amount) {
-    SetSkipStage(Saturated<int>(SkipStage(), -static_cast<int64_t>(amount)));
+    SetSkipStage(core::SaturatingAdd<int>(SkipStage(), -static_cast<int64_t>(amount)));
     return skipStage;
 }
 
 void InventoryScript::UpPowerUp(PowerUp p, int& count, const std::string& key, ConsumableType banner, const char* event,
                                 int amount, bool showIncrement) {
-    count = Saturated<int>(count, amount);
+    count = core::SaturatingAdd<int>(count, amount);
     PlayerPrefs::SetInt(key, count);
     PlayerPrefs::Save();
     if (showIncrement) core::StockHooks::Get().ShowAmount(banner, amount);
     Purchase(event, amount);
-    PowerUpsStock[p] = Saturated<int>(PowerUpsStock[p], amount);
+    PowerUpsStock[p] = core::SaturatingAdd<int>(PowerUpsStock[p], amount);
     OnPowerUpBuy.Raise(p);
 }
 
@@ -164,18 +155,18 @@ void InventoryScript::UpTeleport(int amount, bool show) {
 void InventoryScript::UsePowerUp(PowerUp p) {
     const std::string* key = KeyOf(p);
     if (!key) return;
-    PowerUpsStock[p] = Saturated<int>(PowerUpsStock[p], -1);
+    PowerUpsStock[p] = core::SaturatingAdd<int>(PowerUpsStock[p], -1);
     // The tutorial's board plays with a stock of its own: its uses write no stock.
     if (!core::StockHooks::Get().InTutorial()) PlayerPrefs::SetInt(*key, PowerUpsStock[p]);
     PlayerPrefs::SetInt(PrefKeys::STS_TOTALPOWERUPUSED,
-                        Saturated<int>(PlayerPrefs::GetInt(PrefKeys::STS_TOTALPOWERUPUSED), 1));
+                        core::SaturatingAdd<int>(PlayerPrefs::GetInt(PrefKeys::STS_TOTALPOWERUPUSED), 1));
     OnPowerUpUsed.Raise(p);
     if (PowerUpsStock[p] < 0) engine::Info("{}", kNegative);
     PlayerPrefs::Save();
 }
 
 void InventoryScript::Upgrade(int& level, const std::string& key, const char* event) {
-    level = Saturated<int>(level, 1);
+    level = core::SaturatingAdd<int>(level, 1);
     PlayerPrefs::SetInt(key, level);
     PlayerPrefs::Save();
     Purchase(event, level);

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     options.seedGiven = true;  // a replay is repeatable: the seed is 0 unless given
     if (!app::CheckOptions(options)) return 2;

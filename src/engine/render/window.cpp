@@ -17,7 +17,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Error("no display: {}", SDL_GetError());
+        Error("no display to open the window on ({}); run on a desktop, or with SDL_VIDEODRIVER=offscreen",
+              SDL_GetError());
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -31,7 +32,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
     if (!w) {
-        Error("no display: {}", SDL_GetError());
+        Error("no display to open the window on ({}); run on a desktop, or with SDL_VIDEODRIVER=offscreen",
+              SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
