@@ -5,6 +5,7 @@
 #include "app/demo/demo_runner.h"
 #include "core/register.h"
 #include "engine/animation/register.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/register.h"
 #include "engine/core/log.h"
 #include "engine/input/sdl_events.h"
@@ -63,7 +64,12 @@ std::unique_ptr<Platform> InstallSystems(engine::Engine& engine, int width, int 
     engine::InstallAnimation(engine);
     engine::InstallRender(engine, window.get());
     engine::InstallWidgets(engine);
-    engine::InstallAudio(engine);
+    if (offscreen) {
+        // A replay runs faster than sound: it mixes into memory, the same way with or without a device.
+        engine.AddSystem<engine::AudioSystem>().OpenLoopback();
+    } else {
+        engine::InstallAudio(engine);
+    }
     return std::make_unique<WindowPlatform>(std::move(window));
 }
 

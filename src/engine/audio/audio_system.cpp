@@ -3,15 +3,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 namespace {
 
 AudioSystem* g_current = nullptr;
@@ -211,6 +217,9 @@ bool AudioSystem::Open(const char* deviceName) {
     Close();
     impl_->loopback = false;
     impl_->loopbackAttributes.clear();
+    // The libraries' own chatter about missing devices stays quiet; the game says it once itself.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(QuietAlsa);
     impl_->device = alcOpenDevice(deviceName);
     if (!impl_->device) {
         if (!impl_->toldSilent) Info("no sound device: the game runs silent");
