@@ -37,18 +37,15 @@ def gate():
 
 
 def wall():
-    # Courses of stone blocks, alternately offset, 1 thick and 2.4 high.
+    # Courses of stone blocks seen from the side, alternately offset: 1 thick, 2.4 high, 3 deep.
     g = Geometry()
     for row in range(6):
         y = 0.2 + row * 0.4
-        offset = 0.35 if row % 2 else 0.0
-        z = -1.4 + offset
-        while z < 1.4:
-            length = min(0.7, 1.4 - z)
-            if length > 0.05:
-                color = STONE if (row + int(z * 10)) % 3 else STONE_DARK
-                g.add(box((1.0, 0.38, length - 0.02), color, 0.04, (0, y, z + length / 2)))
-            z += 0.7
+        edges = [-0.5, 0.0, 0.5] if row % 2 == 0 else [-0.5, -0.25, 0.25, 0.5]
+        for i in range(len(edges) - 1):
+            x0, x1 = edges[i], edges[i + 1]
+            color = STONE if (row + i) % 3 else STONE_DARK
+            g.add(box((x1 - x0 - 0.02, 0.38, 2.96), color, 0.04, ((x0 + x1) / 2, y, 0)))
     return g
 
 
