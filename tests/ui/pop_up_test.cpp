@@ -204,3 +204,19 @@ TEST_F(DialogTest, StockDialogsComeThroughTheHooks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheCatalogueAndItsWindowOutliveASceneChange) {
+    PopUp::Display("Before", "", {});
+    PopUp::Close();
+    Seconds(1);
+    ASSERT_NE(eng.world().LoadSceneNow("second"), nullptr);
+    Step();
+    PopUp::Instance().SkipLevel(1, {});
+    EXPECT_TRUE(PopUp::IsOpen());
+    EXPECT_EQ(Text("TitleBanner/Text"), "Skip Level");
+    EXPECT_EQ(engine::World::Current().FindAllOfType<PopUpController>().size(), 1u);
+}
+
+}  // namespace
