@@ -1,6 +1,7 @@
 #include "ui/pop_up.h"
 
 #include "platform/preferences.h"
+#include "ui/pop_up_script.h"
 #include "ui_fixture.h"
 
 using Torvane::PopUp::PopUpController;
@@ -201,6 +202,35 @@ TEST_F(DialogTest, StockDialogsComeThroughTheHooks) {
     InventoryScript::UseCoin(30);
     EXPECT_TRUE(PopUp::IsOpen());
     EXPECT_EQ(Text("TitleBanner/Text"), "Coin Alert!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheCatalogueAndItsWindowOutliveASceneChange) {
+    PopUp::Display("Before", "", {});
+    PopUp::Close();
+    Seconds(1);
+    ASSERT_NE(eng.world().LoadSceneNow("second"), nullptr);
+    Step();
+    PopUp::Instance().SkipLevel(1, {});
+    EXPECT_TRUE(PopUp::IsOpen());
+    EXPECT_EQ(Text("TitleBanner/Text"), "Skip Level");
+    EXPECT_EQ(engine::World::Current().FindAllOfType<PopUpController>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, StockBannersMakeTheirOwnerWhenNoSceneHasOne) {
+    ASSERT_EQ(PopUpScript::Instance(), nullptr);
+    InventoryScript::UpCoin(10, true);
+    ASSERT_NE(PopUpScript::Instance(), nullptr);
+    EXPECT_EQ(PopUpScript::Instance()->Queued(), 1u);
+    Step();
+    EXPECT_TRUE(PopUpScript::Instance()->object().Find("Amounts/Coin")->ActiveSelf());
 }
 
 }  // namespace
