@@ -5,6 +5,7 @@
 #include "core/player_prefs.h"
 #include "engine/core/log.h"
 #include "platform/preferences.h"
+#include "platform/url_opener.h"
 
 using Torvane::PopUp::PopUpController;
 using Torvane::PopUp::PopUpModels;
@@ -221,10 +222,10 @@ void PopUp::RateUs(Action negative, Action positive) {
     d.leftTopImg = Models().knight;
     ButtonDetails rate;
     rate.background = Models().rateUs;
-    // Opening the store page waits for the platform's address opener.
     rate.action = [positive] {
         if (positive) positive();
         platform::Preferences::SetInt("rateUs", 1);
+        platform::UrlOpener::OpenSetting("store_page_url");
     };
     d.button1Details = rate;
     if (negative) d.button0Details = NegativeBtn(std::move(negative));

@@ -3,6 +3,7 @@
 #include "core/stock_hooks.h"
 #include "engine/scene/type.h"
 #include "ui/alpha_ping_pong.h"
+#include "ui/button_aids.h"
 #include "ui/call_pop_up.h"
 #include "ui/close_by_time.h"
 #include "ui/curve_animation.h"
@@ -68,6 +69,9 @@ void RegisterUiTypes() {
     r.Component<MonoEventTrigger>("MonoEventTrigger");
     r.Component<CallPopUp>("CallPopUp");
     r.Component<CloseByTime>("CloseByTime");
+    r.Component<TwiceScript>("TwiceScript");
+    r.Component<AssignClickSoundToButton>("AssignClickSoundToButton");
+    r.Component<OpenFacebookPage>("OpenFacebookPage");
     r.Component<MultipageWindow>("MultipageWindow");
     r.Component<PageBullets>("PageBullets");
     r.Component<UiShowcase>("UiShowcase");
