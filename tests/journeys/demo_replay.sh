@@ -10,6 +10,8 @@ cat >"$script" <<'PLAY'
 until text Run, knight
 wait 1.5
 tap Play a sound
+tap Wall
+tap PlayButton
 wait 1
 state
 monkey 3

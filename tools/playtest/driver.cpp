@@ -92,7 +92,7 @@ bool Driver::FindTappable(const std::string& target, glm::vec2& where) {
             where = t.center;
             return true;
         }
-    return false;
+    return ObjectTarget(target, where);
 }
 
 bool Driver::Tap(glm::vec2 pixel, std::string& error) {

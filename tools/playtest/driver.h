@@ -47,5 +47,8 @@ private:
 };
 
 std::vector<VisibleText> VisibleTexts();
+/// Where a press would reach the active object of that name: an interface element, or a solid thing
+/// seen through the main camera. False when there is none, or something else stands in front.
+bool ObjectTarget(const std::string& name, glm::vec2& where);
 
 }  // namespace playtest

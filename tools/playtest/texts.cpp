@@ -1,4 +1,9 @@
 #include "driver.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_system.h"
 
 namespace playtest {
@@ -20,6 +25,51 @@ std::vector<VisibleText> VisibleTexts() {
         out.push_back(t);
     }
     return out;
+}
+
+namespace {
+bool Related(engine::Object* a, engine::Object* b) {
+    for (engine::Object* o = a; o; o = o->Parent())
+        if (o == b) return true;
+    for (engine::Object* o = b; o; o = o->Parent())
+        if (o == a) return true;
+    return false;
+}
+
+engine::Object* FindActive(engine::Object& o, const std::string& name) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    if (o.Name() == name) return &o;
+    for (engine::Object* c : o.Children())
+        if (engine::Object* f = FindActive(*c, name)) return f;
+    return nullptr;
+}
+}  // namespace
+
+bool ObjectTarget(const std::string& name, glm::vec2& where) {
+    engine::Object* target = nullptr;
+    for (engine::Scene* s : engine::World::Current().LoadedScenes())
+        for (engine::Object* r : s->Roots())
+            if (!target) target = FindActive(*r, name);
+    if (!target) return false;
+    auto* widgets = engine::widgets::WidgetSystem::Current();
+    if (auto* rect = target->Get<engine::widgets::RectTransform>(); rect && widgets) {
+        where = rect->ScreenRect().Center();
+        engine::Object* hit = widgets->TopmostAt(where);
+        return hit && Related(hit, target);
+    }
+    // A solid thing in the world, reached by a ray from the main camera as the map's input casts it;
+    // nothing of the interface may stand over that point.
+    auto* collider = target->GetInChildren<engine::Collider>();
+    engine::render::Camera* camera = engine::render::Camera::Main();
+    if (!collider || !camera) return false;
+    const glm::vec3 screen = camera->WorldToScreenPoint(collider->transform().Position());
+    if (screen.z <= 0) return false;
+    where = {screen.x, screen.y};
+    if (widgets && widgets->TopmostAt(where)) return false;
+    const auto ray = camera->ScreenPointToRay(where);
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(ray.origin, ray.direction, 1000, ~0u, hit, true) && hit.object() &&
+           Related(hit.object(), target);
 }
 
 }  // namespace playtest
