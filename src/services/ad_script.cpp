@@ -45,6 +45,8 @@ void AdScript::OnEnable() {
     if (RemovingSelf()) return;
     if (videoAd) DelegateVideoEvents();
     if (interstitialAd) DelegateInterstitialEvents();
+    // An ad that ended while the driver was disabled sent its end to no one: close it now.
+    if (showing_ != Showing::None && !platform::AdNetwork::Current().ScreenUp()) EndShowing(false);
 }
 
 void AdScript::OnDisable() { RevokeEvents(AdType::Both); }

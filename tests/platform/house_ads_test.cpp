@@ -14,6 +14,7 @@
 #include "engine/scene/loader.h"
 #include "engine/time/time.h"
 #include "engine/widgets/register.h"
+#include "engine/widgets/widget_system.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ TEST_F(HouseAdsTest, AVideoCountsAsWatchedOnlyWhenItRanToItsEnd) {
         EXPECT_EQ(started, 1);
         EXPECT_TRUE(network->ScreenUp());
         EXPECT_EQ(engine::Time::TimeScale(), 0) << "the game's clock stands still under the ad";
+        // Every press lands on the ad, to the screen's corners.
+        auto* widgets = engine::widgets::WidgetSystem::Current();
+        widgets->Layout();
+        for (glm::vec2 pixel : {glm::vec2{2, 2}, glm::vec2{1278, 718}, glm::vec2{640, 360}}) {
+            engine::Object* hit = widgets->TopmostAt(pixel);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->Root(), &Screen()->object());
+        }
         if (skip) {
             Seconds(2);
             Screen()->Close();
