@@ -85,7 +85,9 @@ protected:
              [this] { dialogs.push_back("closed"); }});
         engine::Config::Set("time_url", "");
         InternetDateTime::Instance();
-        ASSERT_TRUE(RunUntil([] { return InternetDateTime::bHasInternetConnection(); }));
+        Run();  // the clock's first fetch starts
+        ASSERT_TRUE(RunUntil(
+            [] { return !InternetDateTime::Instance().Fetching() && InternetDateTime::bHasInternetConnection(); }));
         engine::AudioListener::SetVolume(0.8f);
         driver = &AdScript::Instance();
     }
@@ -163,14 +165,21 @@ TEST_F(AdDriverTest, AVideoThatLoadsWithinThePollsClosesTheDialogAndPlays) {
     AskReward();
     EXPECT_EQ(dialogs, std::vector<std::string>{AdScript::kLoadingTitle});
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+    // A loading request whose ad falls due now is ignored by the busy driver and waits for this close.
+    int released = 0;
+    for (int i = 0; i < 3; ++i) AdController::CallAdvert(AdController::AdvertPlace::Loading, [&](bool) { ++released; });
+    EXPECT_EQ(released, 2);
     Seconds(2);
     Video().Arrive();
     Seconds(0.5);
     EXPECT_EQ(dialogs, (std::vector<std::string>{AdScript::kLoadingTitle, "closed"}));
     EXPECT_EQ(Video().plays, 1);
+    EXPECT_EQ(released, 2);
     Video().End(true);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(refusals, 0);
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(Video().plays, 1);
 }
 
 TEST_F(AdDriverTest, ATimeOutRefusesOnceWithTheFailedDialogAndReplacesTheVideo) {
