@@ -29,6 +29,11 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     EXPECT_FALSE(tower->Find("Cap")->ActiveSelf());  // override
     EXPECT_EQ(p->target.Get(), tower->Find("Cap"));  // absolute path
 
+    // A later instance that gives no parameters gets the template's defaults, not an earlier instance's.
+    Probe* plain = s->Find("Plain")->Get<Probe>();
+    EXPECT_FLOAT_EQ(plain->speed, 3.0f);
+    EXPECT_EQ(plain->label, "pillar plain");
+
     p->onPoke.Invoke();
     EXPECT_EQ(p->count, 1);
     EXPECT_EQ(tp->count, 5);
@@ -37,10 +42,11 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
 TEST_F(EngineTest, MomentsRunInOrderAndOnlyOnActiveObjects) {
     eng.world().LoadSceneNow("basic");
     // Every OnCreate precedes every OnFirstRun; the runner's order puts it first; the hidden object is not created.
-    std::vector<std::string> expected = {"Runner.create", "Runner.enable", "Tower.create", "Tower.enable"};
+    std::vector<std::string> expected = {"Runner.create", "Runner.enable", "Tower.create", "Tower.enable",
+                                         "Plain.create",  "Plain.enable",  "Cap.create",   "Cap.enable"};
     EXPECT_EQ(Probe::log, expected);
     Run();
-    expected.insert(expected.end(), {"Runner.first", "Tower.first"});
+    expected.insert(expected.end(), {"Runner.first", "Tower.first", "Plain.first", "Cap.first"});
     EXPECT_EQ(Probe::log, expected);
 
     Object* hidden = eng.world().ActiveScene()->Find("Hidden");

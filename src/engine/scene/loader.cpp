@@ -200,7 +200,7 @@ private:
                 f.Fail("'params' is a mapping of names to default values");
             }
             for (auto it = defaults.begin(); it != defaults.end(); ++it)
-                scope->values[it->first.as<std::string>()] = it->second;
+                scope->values.emplace(it->first.as<std::string>(), it->second);
         }
         if (YAML::Node given = n["params"]) {
             given = ctx.Resolve(given);
@@ -214,7 +214,9 @@ private:
                     ctx.Fail(fmt::format("template '{}' has no parameter '{}' (it has: {})", t.path, key,
                                          known.empty() ? "none" : known));
                 }
-                scope->values[key] = Substituted(it->second, ctx);
+                // A new node in the scope: assigning to the one held would write into the cached default.
+                scope->values.erase(key);
+                scope->values.emplace(key, Substituted(it->second, ctx));
             }
         }
         LoadContext inner;
