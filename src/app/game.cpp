@@ -34,6 +34,22 @@ std::string FindContent() {
     return {};
 }
 
+namespace {
+
+// The services of the whole run (games service, internet clock, dialogs, banners) come from one
+// template, whatever scene the game starts in; copies placed in scenes remove themselves.
+void SpawnServices(engine::World& world) {
+    const char* kServices = "services";
+    if (!fs::exists(fs::path(engine::Folders::Content()) / "templates" / (std::string(kServices) + ".yaml"))) return;
+    try {
+        if (engine::Object* o = engine::SceneLoader::Spawn(engine::Template{kServices})) world.KeepAcrossLoads(*o);
+    } catch (const std::exception& e) {
+        engine::Error("{}", e.what());
+    }
+}
+
+}  // namespace
+
 struct Game::Impl {
     std::unique_ptr<Platform> platform;
 };
@@ -96,6 +112,7 @@ bool Game::Start() {
     if (!world.LoadSceneNow(first)) return false;
     if (!options_.level.empty() && world.BuildIndexOf("LevelBase") >= 0)
         if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
+    SpawnServices(world);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/type.h"
 #include "engine/widgets/register.h"
+#include "menus/register.h"
 #include "platform/register.h"
 #include "services/register.h"
 #include "ui/register.h"
@@ -32,6 +33,7 @@ void RegisterTypes() {
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
     ui::RegisterUiTypes();
     ui::InstallStockHooks();
+    menus::RegisterMenuTypes();
 }
 
 namespace {
