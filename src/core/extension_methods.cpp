@@ -135,6 +135,12 @@ void ExtensionMethods::SetColor(engine::Component& comp, engine::Color color) {
     if (engine::Color* c = ColorOf(comp)) *c = color;
 }
 
+engine::Component* ExtensionMethods::ColoredComponent(engine::Object& o) {
+    for (auto& c : o.Components())
+        if (!c->IsDestroying() && ColorOf(*c)) return c.get();
+    return nullptr;
+}
+
 std::optional<std::string> ExtensionMethods::GenerateOutputFilePath(int width, int height,
                                                                     const std::vector<uint8_t>& rgba) {
     const std::string path = fmt::format("{0}/output.png", engine::Folders::Cache());

@@ -62,6 +62,8 @@ public:
     /// takes nothing.
     static engine::Color GetColor(engine::Component& comp);
     static void SetColor(engine::Component& comp, engine::Color color);
+    /// The first component of an object whose colour those two reach; null when there is none.
+    static engine::Component* ColoredComponent(engine::Object& o);
     /// Writes the pixels (RGBA8, rows from the bottom up) as "output.png" in the cache folder; its path,
     /// or null when the file cannot be written.
     static std::optional<std::string> GenerateOutputFilePath(int width, int height, const std::vector<uint8_t>& rgba);

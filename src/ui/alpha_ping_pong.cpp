@@ -2,25 +2,28 @@
 
 #include <cmath>
 
+#include "core/extension_methods.h"
+
 void AlphaPingPong::OnFirstRun() {
-    if (!component) {
+    if (component) colored_ = ExtensionMethods::ColoredComponent(*component);
+    if (!colored_) {
         SetEnabled(false);
         return;
     }
-    c = component->color;
+    c = ExtensionMethods::GetColor(*colored_);
     c.a = 0;
 }
 
 void AlphaPingPong::OnPhysicsStep(float step) {
-    if (!component) return;
+    if (!colored_) return;
     const float a = 1 - std::fabs(std::fmod(timer * speed, 2.0f) - 1);
     timer += step;
     engine::Color col = c;
     col.a = a;
-    component->color = col;
+    ExtensionMethods::SetColor(*colored_, col);
 }
 
 void AlphaPingPong::OnDisable() {
     timer = 0;
-    if (component) component->color = c;
+    if (colored_) ExtensionMethods::SetColor(*colored_, c);
 }

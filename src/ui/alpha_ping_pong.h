@@ -1,15 +1,16 @@
 #pragma once
-// A graphic's alpha rising and falling on game time, stepped with physics: 0 → 1 → 0 every 2 / speed s.
+// An element's alpha rising and falling on game time, stepped with physics: 0 → 1 → 0 every 2 / speed s.
+// Any drawable that the colour operations handle: interface graphics, sprites, 3D text, materials.
 #include "engine/core/color.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
-#include "engine/widgets/graphic.h"
 
 class AlphaPingPong : public engine::Component {
 public:
-    engine::Ref<engine::widgets::Graphic> component;
+    /// The element whose colour pulses: the first of its components with a colour.
+    engine::Ref<engine::Object> component;
     float speed = 0.5f;
 
     static void Describe(engine::Type<AlphaPingPong>& t) {
@@ -23,6 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::Component> colored_;
     engine::Color c;
     float timer = 0;  ///< game seconds
 };
