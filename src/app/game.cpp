@@ -36,16 +36,10 @@ std::string FindContent() {
 
 namespace {
 
-// The services of the whole run (games service, internet clock, dialogs, banners) come from one
+// The services of the whole run (games service, clock, ads, dialogs, banners) come from one
 // template, whatever scene the game starts in; copies placed in scenes remove themselves.
 void SpawnServices(engine::World& world) {
-    const char* kServices = "services";
-    if (!fs::exists(fs::path(engine::Folders::Content()) / "templates" / (std::string(kServices) + ".yaml"))) return;
-    try {
-        if (engine::Object* o = engine::SceneLoader::Spawn(engine::Template{kServices})) world.KeepAcrossLoads(*o);
-    } catch (const std::exception& e) {
-        engine::Error("{}", e.what());
-    }
+    if (engine::Object* o = engine::SceneLoader::Spawn(engine::Template{"services"})) world.KeepAcrossLoads(*o);
 }
 
 }  // namespace
