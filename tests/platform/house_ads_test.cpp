@@ -1,8 +1,6 @@
 // The house ads on the game's own templates: what each kind reports, and the clock given back.
 #include "platform/house_ads.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "engine/assets/assets.h"
@@ -15,57 +13,23 @@
 #include "engine/time/time.h"
 #include "engine/widgets/register.h"
 #include "engine/widgets/widget_system.h"
+#include "game_content_fixture.h"
 
 namespace {
 
-class HouseAdsTest : public ::testing::Test {
+class HouseAdsTest : public GameContentTest {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        char dir[] = "/tmp/brackenholt-ads-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        data = dir;
-        const fs::path game = fs::path(BRACKENHOLT_TEST_CONTENT) / ".." / ".." / "content";
-        const std::string content = data + "/content";
-        fs::create_directories(content + "/scenes");
-        for (auto& e : fs::directory_iterator(game))
-            if (e.path().filename() != "scenes")
-                fs::create_symlink(fs::absolute(e.path()), fs::path(content) / e.path().filename());
-        fs::copy_file(fs::path(BRACKENHOLT_TEST_CONTENT) / "ui" / "first.yaml", content + "/scenes/first.yaml");
-        engine::Folders::SetContent(content);
-        engine::Assets::SetRoot(content);
-        window = engine::render::Window::Open({160, 90, "test", false});
-        ASSERT_NE(window, nullptr);
-        engine::RegisterRenderTypes();
-        engine::RegisterWidgetTypes();
+        MakeContent("ads", {Fixture("ui/first.yaml")});
         platform::RegisterHouseAdTypes();
         engine::InstallWidgets(eng);
-        engine::SceneLoader::Install(eng.world());
         eng.world().SetBuild({"scenes/first.yaml"});
-        engine::render::Screen::SetSize(1280, 720);
-        engine::Time::SetTimeScale(1);
         ASSERT_NE(eng.world().LoadSceneNow("first"), nullptr);
         network->StartDispatcher(eng);
         Seconds(0.1);
     }
-    void TearDown() override {
-        eng.Shutdown();
-        engine::Assets::ClearCache();
-        window.reset();
-        std::filesystem::remove_all(data);
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 30 + 0.5); ++i) {
-            clock.Advance(1.0 / 30.0);
-            eng.Frame(false);
-        }
-    }
     platform::HouseAdScreen* Screen() { return eng.world().FindOfType<platform::HouseAdScreen>(); }
 
-    std::string data;
-    std::unique_ptr<engine::render::Window> window;
-    engine::ManualClock clock;
-    engine::Engine eng{clock};
     std::unique_ptr<platform::AdNetwork> network = platform::MakeHouseAds();
 };
 

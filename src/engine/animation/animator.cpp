@@ -83,11 +83,11 @@ void Animator::EnsureReady() {
         run.weight = l.weight;
         for (const AnimatorState& s : l.states) {
             std::vector<std::unique_ptr<StateBehaviour>> list;
-            for (const BehaviourSpec& spec : s.behaviours) {
-                auto b = spec.kind->create();
+            for (const BehaviourEntry& entry : s.behaviours) {
+                auto b = entry.kind->create();
                 LoadContext ctx;
                 ctx.file = controller->path;
-                ReadRecord(spec.fields, spec.kind->self(b.get()), *spec.kind->info, ctx);
+                ReadRecord(entry.fields, entry.kind->self(b.get()), *entry.kind->info, ctx);
                 list.push_back(std::move(b));
             }
             run.behaviours.push_back(std::move(list));

@@ -261,14 +261,14 @@ struct Reader {
         if (!n.IsSequence()) ctx.Fail("expected a list of behaviours");
         for (size_t i = 0; i < n.size(); ++i) {
             YAML::Node b = ctx.Resolve(n[i]);
-            BehaviourSpec spec;
+            BehaviourEntry entry;
             YAML::Node fields(YAML::NodeType::Map);
             if (b.IsScalar()) {
-                spec.type = b.Scalar();
+                entry.type = b.Scalar();
             } else if (b.IsMap()) {
                 for (auto it = b.begin(); it != b.end(); ++it) {
                     if (it->first.as<std::string>() == "type")
-                        spec.type = it->second.as<std::string>();
+                        entry.type = it->second.as<std::string>();
                     else
                         fields[it->first] = it->second;
                 }
@@ -276,15 +276,15 @@ struct Reader {
                 ctx.Fail("expected a behaviour {type, fields...}");
             }
             ctx.mark = b.Mark();
-            spec.kind = FindStateBehaviour(spec.type);
-            if (!spec.kind)
-                ctx.Fail(fmt::format("unknown state behaviour '{}' (expected one of: {})", spec.type,
+            entry.kind = FindStateBehaviour(entry.type);
+            if (!entry.kind)
+                ctx.Fail(fmt::format("unknown state behaviour '{}' (expected one of: {})", entry.type,
                                      StateBehaviourNames()));
             // Read once now, so that a wrong field fails with the controller rather than later.
-            auto probe = spec.kind->create();
-            ReadRecord(fields, spec.kind->self(probe.get()), *spec.kind->info, ctx);
-            spec.fields = fields;
-            s.behaviours.push_back(std::move(spec));
+            auto probe = entry.kind->create();
+            ReadRecord(fields, entry.kind->self(probe.get()), *entry.kind->info, ctx);
+            entry.fields = fields;
+            s.behaviours.push_back(std::move(entry));
         }
     }
 

@@ -66,7 +66,7 @@ struct BlendMotion {
     float threshold = 0;
 };
 
-struct BehaviourSpec {
+struct BehaviourEntry {
     std::string type;
     const StateBehaviourType* kind = nullptr;
     YAML::Node fields;  ///< Without "type".
@@ -81,7 +81,7 @@ struct AnimatorState {
     int speedParameter = -1;
     int loop = -1;  ///< -1: as the clip says.
     std::vector<AnimatorTransition> transitions;
-    std::vector<BehaviourSpec> behaviours;
+    std::vector<BehaviourEntry> behaviours;
 };
 
 struct AnimatorLayer {
