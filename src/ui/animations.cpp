@@ -21,55 +21,51 @@ float Animations::Ease(float timer, float speed, float multiplier) {
     return std::clamp(e * multiplier, 0.0f, 1.0f);
 }
 
-engine::Routine Animations::VectorLerp(Vec3Setter updateValue, glm::vec3 initValue, glm::vec3 finalValue, float speed,
-                                       Action whenFinish, float delay, bool stretchSquash, float strSquSpeedMulti,
-                                       float strSquValue) {
-    glm::vec3 size = initValue;
+namespace {
+
+// The one lerp behind both forms: an optional overshoot to `finalValue` x `strSquValue` first, then an
+// eased approach, one step a frame on real time.
+template <class T>
+engine::Routine Lerp(std::function<void(T)> updateValue, T initValue, T finalValue, float speed, float delay,
+                     bool stretchSquash, float strSquSpeedMulti, float strSquValue, Animations::Action whenFinish,
+                     bool landOnFinal) {
+    T size = initValue;
     float timer = 0;
     updateValue(size);
     if (delay > 0) co_await engine::RealSeconds(delay);
     if (stretchSquash) {
-        const glm::vec3 finalPlus = finalValue * strSquValue;
-        while (!Approximately(size, finalPlus)) {
+        const T finalPlus = finalValue * strSquValue;
+        while (!Animations::Approximately(size, finalPlus)) {
             co_await engine::NextFrame{};
             timer += engine::Time::UnscaledDeltaTime();
-            size += (finalPlus - size) * Ease(timer, speed, 1);
+            size += (finalPlus - size) * Animations::Ease(timer, speed, 1);
             updateValue(size);
         }
         timer = 0;
     }
-    while (!Approximately(size, finalValue)) {
+    while (!Animations::Approximately(size, finalValue)) {
         timer += engine::Time::UnscaledDeltaTime();
-        size += (finalValue - size) * Ease(timer, speed, strSquSpeedMulti);
+        size += (finalValue - size) * Animations::Ease(timer, speed, strSquSpeedMulti);
         updateValue(size);
         co_await engine::NextFrame{};
     }
+    if (landOnFinal) updateValue(finalValue);
     if (whenFinish) whenFinish();
+}
+
+}  // namespace
+
+engine::Routine Animations::VectorLerp(Vec3Setter updateValue, glm::vec3 initValue, glm::vec3 finalValue, float speed,
+                                       Action whenFinish, float delay, bool stretchSquash, float strSquSpeedMulti,
+                                       float strSquValue) {
+    return Lerp<glm::vec3>(std::move(updateValue), initValue, finalValue, speed, delay, stretchSquash, strSquSpeedMulti,
+                           strSquValue, std::move(whenFinish), false);
 }
 
 engine::Routine Animations::FloatLerp(FloatSetter updateValue, float initValue, float finalValue, float speed,
                                       float delay, bool stretchSquash, float strSquSpeedMulti, float strSquValue) {
-    float size = initValue;
-    float timer = 0;
-    updateValue(size);
-    if (delay > 0) co_await engine::RealSeconds(delay);
-    if (stretchSquash) {
-        const float finalPlus = finalValue * strSquValue;
-        while (!Approximately(size, finalPlus)) {
-            co_await engine::NextFrame{};
-            timer += engine::Time::UnscaledDeltaTime();
-            size += (finalPlus - size) * Ease(timer, speed, 1);
-            updateValue(size);
-        }
-        timer = 0;
-    }
-    while (!Approximately(size, finalValue)) {
-        timer += engine::Time::UnscaledDeltaTime();
-        size += (finalValue - size) * Ease(timer, speed, strSquSpeedMulti);
-        updateValue(size);
-        co_await engine::NextFrame{};
-    }
-    updateValue(finalValue);
+    return Lerp<float>(std::move(updateValue), initValue, finalValue, speed, delay, stretchSquash, strSquSpeedMulti,
+                       strSquValue, nullptr, true);
 }
 
 engine::Routine Animations::VectorPingPong(engine::Component& mb, Vec3Setter updateValue, glm::vec3 minValue,
