@@ -13,7 +13,7 @@ from kit.shapes import Geometry, _cross, _norm, _sub, hex_color
 PALETTE = {
     "grass": "6cc24a", "grass_light": "a6de62", "grass_dark": "3f8f3a",
     "earth": "a8693a", "earth_dark": "5a3520", "earth_deep": "3e2516",
-    "stone": "e2d4b8", "stone_mid": "c2b196", "stone_dark": "8f7f69",
+    "stone": "d6c4a2", "stone_mid": "b39f80", "stone_dark": "857460",
     "wood": "b5763a", "wood_dark": "7a4924", "wood_light": "d69a58",
     "steel": "b9c4d2", "steel_light": "eef3f8", "steel_dark": "6a7584",
     "iron": "454b5a", "iron_light": "6b7386",
@@ -25,9 +25,9 @@ PALETTE = {
     "leaf": "5cb545", "leaf_light": "94d35a", "leaf_dark": "37843a",
     "pine": "2f8f5a", "pine_dark": "1f6646", "trunk": "8a5a32",
     "rock": "a9a39a", "rock_dark": "7a746c", "moss": "7fb848",
-    "cloud": "ffffff", "cloud_shade": "d8e2f4",
+    "cloud": "ffffff", "cloud_shade": "e3eaf7",
     "roof": "4f6fd6", "roof_dark": "35509f",
-    "far": "a6b7d6", "far_dark": "8ea2c8", "far_light": "c3d0e8",
+    "far": "b4c6e2", "far_dark": "a2b5d8", "far_light": "cbd8ee",
     "flower": "f7a8d8", "flower_white": "fff8f0",
 }
 C = {k: hex_color(v) for k, v in PALETTE.items()}
@@ -195,6 +195,12 @@ def shade_by_height(g, low, high, y0, y1):
         t = min(max((p[1] - y0) / ((y1 - y0) or 1), 0.0), 1.0)
         out.append(mix(low, high, t))
     g.colors = out
+    return g
+
+
+def soften(g, toward=(0.0, 0.8, -0.6), amount=1.4):
+    """Bends every normal toward one direction, so a faceted puff reads soft and bright (clouds)."""
+    g.normals = [_norm((n[0] + toward[0] * amount, n[1] + toward[1] * amount, n[2] + toward[2] * amount)) for n in g.normals]
     return g
 
 

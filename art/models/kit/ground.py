@@ -13,7 +13,7 @@ from kit.shapes import Geometry, box, cylinder  # noqa: E402
 
 DEPTH = 3.0
 FRONT = -DEPTH / 2
-BODY = 3.2  # how far the earth reaches below the top
+BODY = 6.0  # how far the earth reaches below the top: deeper than any camera looks
 CAP = 0.34
 
 

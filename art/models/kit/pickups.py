@@ -95,7 +95,7 @@ def round_tower(x, radius, height, roof=True, pennant=C["blue"]):
     g.add(cylinder(radius * 1.12, 0.35, C["stone_mid"], 10, (x, height + 0.17, 0)))
     for i in range(5):
         a = math.pi * 1.0 + math.pi * (i + 0.5) / 5  # the front half only
-        g.add(box((0.34, 0.4, 0.34), C["stone"], 0.05, (x + radius * 0.98 * math.cos(a), height + 0.55, radius * 0.98 * math.sin(a))))
+        g.add(slab((0.34, 0.4, 0.34), C["stone"], (x + radius * 0.98 * math.cos(a), height + 0.55, radius * 0.98 * math.sin(a)), 0.05, side=C["stone"], edge=C["cream"]))
     if roof:
         g.add(cylinder(radius * 1.02, 0.2, C["roof_dark"], 10, (x, height + 0.5, 0)))
         g.add(cylinder(radius * 1.25, 2.0, C["roof"], 10, (x, height + 1.6, 0), top_radius=0.0))
@@ -123,7 +123,7 @@ def finish_gate():
             g.add(prism([(side * x, y) for x, y in pts], z0, z1, C["stone"], side=C["stone_mid"]))
     g.add(box((4.7, 0.25, 1.36), C["stone_mid"], 0.05, (0, 4.52, -1.3)))
     for i in range(5):
-        g.add(box((0.5, 0.45, 0.5), C["stone"], 0.06, (-1.9 + i * 0.95, 4.87, -1.72)))
+        g.add(slab((0.5, 0.45, 0.5), C["stone"], (-1.9 + i * 0.95, 4.87, -1.72), 0.06, side=C["stone"], edge=C["cream"]))
     # Towers stand behind the wall's ends.
     g.add(round_tower(-2.75, 1.05, 5.0).moved((0, 0, 0.2)))
     g.add(round_tower(2.75, 1.05, 5.0).moved((0, 0, 0.2)))

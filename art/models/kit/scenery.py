@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
-from kit.props import C, Model, blob, dome, flat, mix, ngon, prism, shade_by_height, slab  # noqa: E402
+from kit.props import C, Model, blob, dome, flat, ngon, prism, shade_by_height, slab, soften  # noqa: E402
 from kit.shapes import Geometry, box, cylinder, sphere  # noqa: E402
 
 
@@ -21,7 +21,7 @@ def wall():
     stones = [(-1.55, 0.5, 0.5, 0.3), (-0.4, 1.1, 0.6, 0.3), (0.9, 0.45, 0.55, 0.28), (1.4, 1.9, 0.5, 0.3), (-1.1, 2.2, 0.55, 0.28), (0.3, 2.5, 0.45, 0.26)]
     for k, (x, y, w, h) in enumerate(stones):
         g.add(flat([(x - w / 2, y - h / 2), (x + w / 2, y - h / 2), (x + w / 2, y + h / 2), (x - w / 2, y + h / 2)], -0.505,
-                   C["stone_mid"] if k % 2 else C["cream"]))
+                   C["stone_mid"] if k % 2 else C["stone_dark"]))
     g.add(flat([(-0.1, 1.6), (0.1, 1.6), (0.1, 2.1), (0, 2.2), (-0.1, 2.1)], -0.51, C["iron"]))
     return g
 
@@ -47,7 +47,7 @@ def tower():
 
 def hill(width, height, seed, sides, rings):
     g = dome(width, height, width * 0.45, C["grass"], rings, sides, 0.07, seed)
-    return shade_by_height(g, C["grass_dark"], C["grass_light"], 0, height)
+    return shade_by_height(g, C["grass_dark"], C["grass"], 0, height)
 
 
 def round_tree(seed=1):
@@ -122,7 +122,7 @@ def cloud(seed, puffs):
         g.add(blob(r, C["cloud"], 4, 8, (x, y, 0), 0.8, 0.06, seed + i, (1.0, 0.7)))
     lo = min(y - r * 0.8 for x, y, r in puffs)
     hi = max(y + r * 0.8 for x, y, r in puffs)
-    return shade_by_height(g, C["cloud_shade"], C["cloud"], lo, lo + (hi - lo) * 0.7)
+    return soften(shade_by_height(g, C["cloud_shade"], C["cloud"], lo, lo + (hi - lo) * 0.7))
 
 
 def far_castle():

@@ -99,12 +99,12 @@ def saw_disc(radius, teeth, thickness):
     # A red ring painted on both faces, and the hub.
     for z in (-t - 0.005, t + 0.005):
         facing = -1 if z < 0 else 1
-        r0, r1 = radius * 0.5, radius * 0.62
+        r0, r1 = radius * 0.56, radius * 0.62
         n = 12
         for i in range(n):
             a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
             g.add(flat([(r0 * math.cos(a0), r0 * math.sin(a0)), (r1 * math.cos(a0), r1 * math.sin(a0)),
-                        (r1 * math.cos(a1), r1 * math.sin(a1)), (r0 * math.cos(a1), r0 * math.sin(a1))], z, C["red"], facing))
+                        (r1 * math.cos(a1), r1 * math.sin(a1)), (r0 * math.cos(a1), r0 * math.sin(a1))], z, C["steel_dark"], facing))
     g.add(prism(ngon(0, 0, radius * 0.22, 6), -t - 0.06, t + 0.06, C["red"], side=C["red_dark"]))
     g.add(flat(ngon(0, 0, radius * 0.08, 6), -t - 0.065, C["steel_light"]))
     return g
