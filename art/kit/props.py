@@ -15,7 +15,7 @@ PALETTE = {
     "earth": "a8693a", "earth_dark": "5a3520", "earth_deep": "3e2516",
     "stone": "d6c4a2", "stone_mid": "b39f80", "stone_dark": "857460",
     "wood": "b5763a", "wood_dark": "7a4924", "wood_light": "d69a58",
-    "steel": "b9c4d2", "steel_light": "eef3f8", "steel_dark": "6a7584",
+    "steel": "b9c4d2", "steel_light": "eef3f8", "steel_mid": "8f9cae", "steel_dark": "6a7584",
     "iron": "454b5a", "iron_light": "6b7386",
     "red": "e4322b", "red_dark": "a81f1c",
     "gold": "ffc83a", "gold_light": "fff09a", "gold_dark": "d58d1e",
@@ -58,15 +58,17 @@ def face_colors(g, points, colors, outward_from=(0.0, 0.0, 0.0)):
     return g
 
 
-def slab(size, color, center=(0, 0, 0), bevel=0.08, side=None, bottom=None, edge=None, ends=(True, True)):
+def slab(size, color, center=(0, 0, 0), bevel=0.08, side=None, bottom=None, edge=None, ends=(True, True), top_back=None):
     """A box whose top edges are cut (20 triangles): the cheap way to give ground and planks a bright top
     edge. `side` and `bottom` colour the sides from their top to their foot; `ends` says which of the
-    x ends get the cut too (ground pieces that join leave it off, so no groove shows at the joint)."""
+    x ends get the cut too (ground pieces that join leave it off, so no groove shows at the joint);
+    `top_back` shades the top toward its far edge."""
     X, Y, Z = size[0] / 2, size[1] / 2, size[2] / 2
     b = min(bevel, X * 0.9, Y * 0.9, Z * 0.9)
     side = side or color
     bottom = bottom or side
     edge = edge or color
+    top_back = top_back or color
     g = Geometry()
     if b <= 0:
         xl, xr, zf, zb, yt = -X, X, -Z, Z, Y
@@ -74,7 +76,7 @@ def slab(size, color, center=(0, 0, 0), bevel=0.08, side=None, bottom=None, edge
         xl = -X + (b if ends[0] else 0)
         xr = X - (b if ends[1] else 0)
         zf, zb, yt = -Z + b, Z - b, Y - b
-    g.face([(xl, Y, zf), (xr, Y, zf), (xr, Y, zb), (xl, Y, zb)], color)
+    face_colors(g, [(xl, Y, zf), (xr, Y, zf), (xr, Y, zb), (xl, Y, zb)], [color, color, top_back, top_back])
     if b > 0:
         g.face([(-X, yt, -Z), (X, yt, -Z), (xr, Y, zf), (xl, Y, zf)], edge)
         g.face([(-X, yt, Z), (X, yt, Z), (xr, Y, zb), (xl, Y, zb)], edge)

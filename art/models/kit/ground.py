@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
-from kit.props import C, Model, face_colors, flat, ngon, prism, slab, spike  # noqa: E402
+from kit.props import C, Model, flat, mix, ngon, prism, slab, spike  # noqa: E402
 from kit.shapes import Geometry, box, cylinder  # noqa: E402
 
 DEPTH = 3.0
@@ -63,7 +63,8 @@ def cap(x0, x1, top, ends=(False, False), seed=0):
     g = Geometry()
     length = x1 - x0
     g.add(slab((length, CAP, DEPTH + 0.12), C["grass"], ((x0 + x1) / 2, top - CAP / 2, 0), 0.12, side=C["grass"],
-               bottom=C["grass_dark"], edge=C["grass_light"], ends=ends))
+               bottom=C["grass_dark"], edge=C["grass_light"], ends=ends,
+               top_back=mix(C["grass"], C["grass_dark"], 0.45)))
     g.add(fringe(x0, x1, top - CAP + 0.01, FRONT - 0.061, seed))
     return g
 

@@ -87,7 +87,7 @@ def saw_disc(radius, teeth, thickness):
     t = thickness / 2
     inner = radius * 0.8
     ring = ngon(0, 0, inner, teeth * 2)
-    g.add(prism(ring, -t, t, C["steel"], side=C["steel_dark"]))
+    g.add(prism(ring, -t, t, C["steel_mid"], side=C["steel_dark"]))
     for i in range(teeth):
         a0 = 2 * math.pi * i / teeth
         a1 = 2 * math.pi * (i + 1) / teeth
@@ -180,19 +180,21 @@ def catapult():
             frame.add(cylinder(0.1, 0.14, C["red"], 6, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.14 if z > 0 else -0.14))))
         frame.add(box((2.04, 0.08, 0.24), C["steel"], 0.0, (0, 0.47, z)))
     frame.add(box((0.22, 0.22, 1.3), C["steel_dark"], 0.03, (0.15, 1.3, 0)))
-    frame.add(box((0.9, 0.16, 1.2), C["red"], 0.03, (-0.6, 0.5, 0)))
+    frame.add(box((0.9, 0.1, 1.1), C["wood_dark"], 0.02, (-0.6, 0.48, 0)))
+    S = 1.35  # built small, shown at the size of a knight's threat
+    frame = frame.scaled((S, S, S))
     root = m.node("trap_catapult", frame)
     arm = Geometry()
     arm.add(box((2.0, 0.16, 0.2), C["wood_light"], 0.03, (-1.0, 0, 0)))
     arm.add(box((0.1, 0.2, 0.24), C["steel"], 0.0, (-0.5, 0, 0)))
     arm.add(box((0.1, 0.2, 0.24), C["steel"], 0.0, (-1.4, 0, 0)))
-    a = m.node("Arm", arm, at=(0.15, 1.3, 0), turn=((0, 0, 1), 12), parent=root)
+    a = m.node("Arm", arm.scaled((S, S, S)), at=(0.15 * S, 1.3 * S, 0), turn=((0, 0, 1), 12), parent=root)
     head = Geometry()
     head.add(box((0.5, 0.22, 0.5), C["steel"], 0.05, (0, 0, 0)))
     head.add(box((0.54, 0.08, 0.54), C["red"], 0.02, (0, 0.08, 0)))
     for sx, sz in ((1, 1), (-1, 1), (1, -1), (-1, -1), (0, 0)):
         head.add(spike(0.08, 0.28, C["steel"], 4, (sx * 0.15, 0.12, sz * 0.15), tip=C["steel_light"]))
-    m.node("Hurt", head, at=(-2.05, 0.05, 0), parent=a)
+    m.node("Hurt", head.scaled((S, S, S)), at=(-2.05 * S, 0.05 * S, 0), parent=a)
     return m
 
 
@@ -209,6 +211,9 @@ def crusher():
     block = Geometry()
     block.add(box((2.0, 0.9, 2.0), C["steel"], 0.1, (0, 0.45, 0)))
     block.add(box((2.04, 0.22, 2.04), C["red"], 0.05, (0, 0.78, 0)))
+    block.add(flat([(-0.9, 0.12), (0.9, 0.12), (0.9, 0.2), (-0.9, 0.2)], -1.005, C["steel_mid"]))
+    for x in (-0.8, -0.27, 0.27, 0.8):
+        block.add(flat(ngon(x, 0.45, 0.06, 6), -1.005, C["steel_dark"]))
     for i in range(4):
         for j in range(3):
             block.add(spike(0.16, 0.4, C["steel"], 4, (0, 0, 0), tip=C["steel_light"]).turned("x", 180).moved((-0.75 + i * 0.5, 0.0, -0.6 + j * 0.6)))
