@@ -155,6 +155,11 @@ def belt():
     L = 2.0
     g = Geometry()
     g.add(slab((L, 0.14, DEPTH), C["iron"], (L / 2, -0.07, 0), 0.05, side=C["iron"], edge=C["iron_light"], ends=(False, False)))
+    for i in range(8):
+        # Joints across the band, so its top reads as a belt and not a plate.
+        x = (i + 0.5) * L / 8
+        g.face([(x - 0.03, 0.002, FRONT + 0.06), (x + 0.03, 0.002, FRONT + 0.06), (x + 0.03, 0.002, -FRONT - 0.06), (x - 0.03, 0.002, -FRONT - 0.06)],
+               C["iron_light"], (x, -1, 0))
     g.add(slab((L, 0.82, DEPTH - 0.1), C["blue"], (L / 2, -0.14 - 0.41, 0), 0.0, side=C["blue"], bottom=C["blue_dark"]))
     g.add(box((L, 0.08, 0.06), C["gold_dark"], 0.0, (L / 2, -0.2, FRONT + 0.02)))
     for i in range(4):

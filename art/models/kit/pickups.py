@@ -114,14 +114,14 @@ def finish_gate():
     # The gatehouse wall, 1.2 thick, with an arch 2.6 wide that the knight runs through.
     z0, z1 = -1.9, -0.7
     half = 1.3
-    g.add(box((0.9, 2.5, 1.2), C["stone"], 0.08, (-half - 0.45, 1.25, -1.3)))
-    g.add(box((0.9, 2.5, 1.2), C["stone"], 0.08, (half + 0.45, 1.25, -1.3)))
+    for side in (-1, 1):
+        g.add(slab((0.9, 2.5, 1.2), C["stone"], (side * (half + 0.45), 1.25, -1.3), 0.08, side=C["stone"], bottom=C["stone_mid"], edge=C["cream"]))
     g.add(arch_ring(0, 2.5, half, half + 0.45, z0 - 0.04, z1 + 0.04, 7, C["stone"], C["stone_dark"]))
     for side in (-1, 1):
         # The wall beside and over the arch, in convex pieces that keep clear of the opening.
         for pts in ([(1.75, 2.5), (2.2, 2.5), (2.2, 4.4), (1.24, 3.74)], [(1.24, 3.74), (2.2, 4.4), (0.0, 4.4), (0.0, 4.25)]):
             g.add(prism([(side * x, y) for x, y in pts], z0, z1, C["stone"], side=C["stone_mid"]))
-    g.add(box((4.7, 0.25, 1.36), C["stone_mid"], 0.05, (0, 4.52, -1.3)))
+    g.add(slab((4.7, 0.25, 1.36), C["stone_mid"], (0, 4.52, -1.3), 0.05, edge=C["cream"]))
     for i in range(5):
         g.add(slab((0.5, 0.45, 0.5), C["stone"], (-1.9 + i * 0.95, 4.87, -1.72), 0.06, side=C["stone"], edge=C["cream"]))
     # Towers stand behind the wall's ends.

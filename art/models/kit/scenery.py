@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
-from kit.props import C, Model, blob, dome, flat, ngon, prism, shade_by_height, slab, soften  # noqa: E402
+from kit.props import C, Model, blob, dome, flat, mix, ngon, prism, shade_by_height, slab, soften  # noqa: E402
 from kit.shapes import Geometry, box, cylinder, sphere  # noqa: E402
 
 
@@ -46,8 +46,9 @@ def tower():
 
 
 def hill(width, height, seed, sides, rings):
+    # A touch of the far blue already in the grass, so hills sit behind the track however they are lit.
     g = dome(width, height, width * 0.45, C["grass"], rings, sides, 0.07, seed)
-    return shade_by_height(g, C["grass_dark"], C["grass"], 0, height)
+    return shade_by_height(g, mix(C["grass_dark"], C["far"], 0.2), mix(C["grass"], C["far"], 0.18), 0, height)
 
 
 def round_tree(seed=1):
