@@ -15,6 +15,7 @@ DEPTH = 3.0
 FRONT = -DEPTH / 2
 BODY = 6.0  # how far the earth reaches below the top: deeper than any camera looks
 CAP = 0.34
+PIT_DEPTH = 2.2  # how far a pit floor sits below the ground: deep enough to read, shallow enough to jump out of
 
 
 def fringe(x0, x1, y, z, seed):
@@ -139,10 +140,18 @@ def spike_bed(length):
 
 
 def pit_floor():
-    """One unit of a pit's floor: earth at y = 0 (placed deep) with a bed of spikes."""
+    """One unit of a pit's floor, to sink PIT_DEPTH below the ground: earth at y = 0 with a bed of spikes,
+    and a wall at the back up to the ground's top, so the pit never shows the sky through it."""
     m = Model()
     g = Geometry()
-    g.add(slab((1.0, 1.2, DEPTH), C["earth_dark"], (0.5, -0.6, 0), 0.0, side=C["earth_dark"], bottom=C["earth_deep"]))
+    g.add(slab((1.0, BODY - PIT_DEPTH, DEPTH), C["earth_dark"], (0.5, -(BODY - PIT_DEPTH) / 2, 0), 0.0, side=C["earth_dark"],
+               bottom=C["earth_deep"]))
+    wall = 0.3
+    g.add(slab((1.0, PIT_DEPTH - CAP, wall), C["earth"], (0.5, (PIT_DEPTH - CAP) / 2, -FRONT - wall / 2), 0.0, side=C["earth"],
+               bottom=C["earth_deep"]))
+    g.add(slab((1.0, CAP, wall + 0.06), C["grass"], (0.5, PIT_DEPTH - CAP / 2, -FRONT - wall / 2 + 0.03), 0.1, side=C["grass"],
+               bottom=C["grass_dark"], edge=C["grass_light"], ends=(False, False)))
+    g.add(fringe(0, 1.0, PIT_DEPTH - CAP + 0.01, -FRONT - wall - 0.001, 5))
     root = m.node("ground_pit_spikes", g)
     m.node("Hurt", spike_bed(1.0), parent=root)
     return m
