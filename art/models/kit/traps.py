@@ -162,7 +162,7 @@ def bomb():
     g.add(cylinder(0.46, 0.12, C["red"], 10, (0, 0.45, 0)))
     g.add(cylinder(0.16, 0.16, C["steel"], 8, (0, 0.92, 0)))
     g.add(cylinder(0.04, 0.25, C["parchment"], 5, (0.06, 1.1, 0)).turned("z", -20).moved((0.35, 0.35, 0)))
-    g.add(sphere(0.08, C["gold_light"], 2, 5, (0.13, 1.24, 0)))
+    g.add(sphere(0.08, C["flower_white"], 2, 5, (0.13, 1.24, 0)))  # the spark: white-hot, not gold
     g.add(sphere(0.1, C["steel_light"], 2, 5, (-0.2, 0.7, -0.32)))
     m.node("Hurt", g, parent=root)
     return m
