@@ -41,18 +41,7 @@ std::shared_ptr<Texture> DotTexture() {
     static std::shared_ptr<Texture> tex;
     static uint32_t generation = 0;
     if (!tex || generation != gl::Generation()) {
-        constexpr int kSize = 32;
-        std::vector<uint8_t> px(kSize * kSize * 4);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
-                const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-                const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<uint8_t>(std::min(1.0f, a * 1.6f) * 255.0f);
-            }
-        tex = Texture::FromPixels(kSize, kSize, px.data(), true, false);
+        tex = RoundDot(32, 255, [](float a) { return a * 1.6f; });
         generation = gl::Generation();
     }
     return tex;

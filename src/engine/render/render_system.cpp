@@ -345,19 +345,8 @@ void RenderSystem::Impl::Prepare() {
     shadowQuad->normals.assign(4, glm::vec3(0, 1, 0));
     shadowQuad->indices = {0, 1, 2, 0, 2, 3};
     shadowQuad->RecalculateBounds();
-    constexpr int kSize = 32;
-    std::vector<uint8_t> px(kSize * kSize * 4);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
-            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
-            p[0] = p[1] = p[2] = 0;
-            // Full in the middle, soft at the rim.
-            p[3] = static_cast<uint8_t>(std::clamp(1.0f - (1.0f - a) * (1.0f - a), 0.0f, 1.0f) * 255.0f);
-        }
-    shadowTexture = Texture::FromPixels(kSize, kSize, px.data(), true, false);
+    // Full in the middle, soft at the rim.
+    shadowTexture = RoundDot(32, 0, [](float a) { return 1.0f - (1.0f - a) * (1.0f - a); });
     shadowMaterial = Material();
     shadowMaterial.color = Color(0.1f, 0.08f, 0.12f, 0.55f);
     shadowMaterial.texture = shadowTexture;

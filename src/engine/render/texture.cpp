@@ -5,6 +5,8 @@
 #include <stb_image_write.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +151,20 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& pngPath) {
         }
     }
     return sprite;
+}
+
+std::shared_ptr<Texture> RoundDot(int size, uint8_t grey, float (*alphaOf)(float)) {
+    std::vector<uint8_t> px(static_cast<size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            uint8_t* p = &px[static_cast<size_t>((y * size + x) * 4)];
+            p[0] = p[1] = p[2] = grey;
+            p[3] = static_cast<uint8_t>(std::clamp(alphaOf(a), 0.0f, 1.0f) * 255.0f);
+        }
+    return Texture::FromPixels(size, size, px.data(), true, false);
 }
 
 }  // namespace engine::render

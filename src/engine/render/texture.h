@@ -42,6 +42,10 @@ struct Sprite {
     float pixelsPerUnit = 100;
 };
 
+/// A soft round dot of one grey, its alpha falling from the middle to the rim: `alphaOf` maps the
+/// distance left to the rim (1 in the middle, 0 at the edge) to an alpha in 0..1.
+std::shared_ptr<Texture> RoundDot(int size, uint8_t grey, float (*alphaOf)(float));
+
 /// Encodes RGBA8 pixels (rows from the bottom up) as a PNG file. False on failure.
 bool SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba);
