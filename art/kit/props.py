@@ -8,7 +8,7 @@ import math
 import random
 
 from kit.gltf import Gltf, quat_axis
-from kit.shapes import Geometry, _cross, _norm, _sub, hex_color
+from kit.shapes import Geometry, _cross, _norm, _sub, hex_color, ring_faces
 
 PALETTE = {
     "grass": "6cc24a", "grass_light": "a6de62", "grass_dark": "3f8f3a",
@@ -150,17 +150,7 @@ def blob(radius, color, rings=4, sides=8, center=(0, 0, 0), squash=1.0, rough=0.
                         radius * k * math.sin(phi) * math.sin(th) * stretch[1]))
         pts.append(row)
     g = Geometry()
-    for r in range(rings):
-        for s in range(sides):
-            a, b = pts[r][s], pts[r][(s + 1) % sides]
-            c, d = pts[r + 1][(s + 1) % sides], pts[r + 1][s]
-            if r == 0:
-                g.face([a, c, d], color)
-            elif r == rings - 1:
-                g.face([a, b, d], color)
-            else:
-                g.face([a, b, c], color)
-                g.face([a, c, d], color)
+    ring_faces(g, pts, color, pole_at_end=True, split=True)
     return g.moved(center)
 
 
@@ -178,15 +168,7 @@ def dome(width, height, depth, color, rings=4, sides=12, rough=0.08, seed=1):
                         depth / 2 * k * math.sin(phi) * math.sin(th)))
         pts.append(row)
     g = Geometry()
-    for r in range(rings):
-        for s in range(sides):
-            a, b = pts[r][s], pts[r][(s + 1) % sides]
-            c, d = pts[r + 1][(s + 1) % sides], pts[r + 1][s]
-            if r == 0:
-                g.face([a, c, d], color, (0, 0, 0))
-            else:
-                g.face([a, b, c], color, (0, 0, 0))
-                g.face([a, c, d], color, (0, 0, 0))
+    ring_faces(g, pts, color, pole_at_end=False, split=True)
     return g
 
 

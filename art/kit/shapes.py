@@ -189,14 +189,24 @@ def sphere(radius, color, rings=5, sides=10, center=(0, 0, 0), squash=1.0):
             th = 2 * math.pi * s / sides
             row.append((radius * math.sin(phi) * math.cos(th), radius * math.cos(phi) * squash, radius * math.sin(phi) * math.sin(th)))
         pts.append(row)
+    ring_faces(g, pts, color, pole_at_end=True, split=False)
+    return g.moved(center)
+
+
+def ring_faces(g, pts, color, pole_at_end=True, split=False):
+    """Faces between rings of points, from a pole at the first ring: triangles at the poles, quads (or two
+    triangles each, with `split`) between."""
+    rings, sides = len(pts) - 1, len(pts[0])
     for r in range(rings):
         for s in range(sides):
             a, b = pts[r][s], pts[r][(s + 1) % sides]
             c, d = pts[r + 1][(s + 1) % sides], pts[r + 1][s]
             if r == 0:
                 g.face([a, c, d], color)
-            elif r == rings - 1:
+            elif r == rings - 1 and pole_at_end:
                 g.face([a, b, d], color)
+            elif split:
+                g.face([a, b, c], color)
+                g.face([a, c, d], color)
             else:
                 g.face([a, b, c, d], color)
-    return g.moved(center)
