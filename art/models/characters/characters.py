@@ -1,0 +1,496 @@
+"""The five playable characters and the motions they share.
+
+Every character stands on one skeleton (the same joints at the same places), so one set of clips in
+motions.glb drives them all through one controller. Each body part is its own mesh node, skinned to
+that skeleton, so the game can hide or dissolve a lost limb or a broken plate by its name. The top
+node of every model is "Character", which is where the clips' paths start.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
+from kit.gltf import Gltf, inverse_translation, quat_axis  # noqa: E402
+from kit.shapes import Geometry, box, cylinder, hex_color, sphere  # noqa: E402
+
+# One warm palette for all five; no red anywhere, since red marks what hurts.
+P = {name: hex_color(h) for name, h in {
+    "steel": "c9d3e0", "steel_dark": "8593a8", "iron": "5e6679", "ink": "2a2536", "gold": "f7c644",
+    "gold_deep": "d99a22", "blue": "3b7be3", "sky": "7cc4f2", "purple": "8a4fd6", "plum": "4b2f72",
+    "night": "3a3550", "green": "3fb45c", "lime": "b4dc48", "teal": "22a89b", "skin": "f6cda4",
+    "ivory": "f4ead0", "orange": "f59a2e", "white": "fbf6ea", "cheek": "f2b38c",
+}.items()}
+
+# Joints: name, parent, position in the bind pose (glTF space: +x is the character's left, +z his front).
+JOINTS = [
+    ("Root", None, (0, 0, 0)),
+    ("Hips", "Root", (0, 0.42, 0)),
+    ("Spine", "Hips", (0, 0.5, 0)),
+    ("Neck", "Spine", (0, 0.76, 0)),
+    ("ShoulderL", "Spine", (0.27, 0.7, 0)),
+    ("ShoulderR", "Spine", (-0.27, 0.7, 0)),
+    ("HipL", "Hips", (0.11, 0.38, 0)),
+    ("HipR", "Hips", (-0.11, 0.38, 0)),
+]
+J = {name: i for i, (name, _, _) in enumerate(JOINTS)}
+WORLD = {name: pos for name, _, pos in JOINTS}
+LOCAL = {}
+for _name, _parent, _pos in JOINTS:
+    _p = WORLD[_parent] if _parent else (0, 0, 0)
+    LOCAL[_name] = (_pos[0] - _p[0], _pos[1] - _p[1], _pos[2] - _p[2])
+
+HEAD_Y = 1.02  # centre of the big head
+
+
+def banded_sphere(radius, bands, sides=12, center=(0, 0, 0), squash=1.0):
+    """A faceted ball whose rings of faces take the colours of `bands`, top to bottom."""
+    g = sphere(radius, bands[0], len(bands), sides, (0, 0, 0), squash)
+    top = radius * squash
+    # Colour each face by the ring its centre lies in.
+    for f in range(0, len(g.indices), 3):
+        tri = g.indices[f:f + 3]
+        cy = sum(g.positions[i][1] for i in tri) / 3
+        phi = math.acos(max(-1.0, min(1.0, cy / top)))
+        ring = min(len(bands) - 1, int(phi / math.pi * len(bands)))
+        for i in tri:
+            g.colors[i] = bands[ring]
+    return g.moved(center)
+
+
+def part(*pieces, joint):
+    g = Geometry()
+    for p in pieces:
+        g.add(p)
+    return g.bind(J[joint])
+
+
+def tilt(g, axis, degrees, pivot):
+    """Turns a piece about a pivot point."""
+    return g.moved((-pivot[0], -pivot[1], -pivot[2])).turned(axis, degrees).moved(pivot)
+
+
+def cone_between(a, b, r0, r1, color, sides=6):
+    """A tapered post from point a to point b."""
+    d = (b[0] - a[0], b[1] - a[1], b[2] - a[2])
+    length = math.sqrt(sum(x * x for x in d))
+    g = cylinder(r0, length, color, sides, (0, length / 2, 0), top_radius=r1)
+    # Aim +y along d: first tip toward z by the pitch, then turn about y by the heading.
+    pitch = math.degrees(math.acos(max(-1, min(1, d[1] / length))))
+    heading = math.degrees(math.atan2(d[0], d[2]))
+    g = g.turned("x", pitch).turned("y", heading)
+    return g.moved(a)
+
+
+# ---------- shared pieces ----------
+def boots(leg_l, leg_r, boot, side_colors=None):
+    out = {}
+    for side, joint, name in ((1, "HipL", "LegL"), (-1, "HipR", "LegR")):
+        leg = leg_l if side == 1 else leg_r
+        out[name] = part(
+            box((0.15, 0.26, 0.17), leg, 0.035, (side * 0.11, 0.25, 0)),
+            box((0.18, 0.12, 0.25), boot, 0.04, (side * 0.11, 0.06, 0.035)),
+            joint=joint)
+    return out
+
+
+def mitt_arms(sleeve_l, sleeve_r, hand, pad=None, reach=0.3):
+    out = {}
+    for side, joint, name in ((1, "ShoulderL", "ArmL"), (-1, "ShoulderR", "ArmR")):
+        sleeve = sleeve_l if side == 1 else sleeve_r
+        pieces = [
+            box((0.12, 0.26, 0.13), sleeve, 0.03, (side * reach, 0.57, 0)),
+            sphere(0.085, hand, 3, 8, (side * (reach + 0.01), 0.41, 0.01)),
+        ]
+        if pad:
+            pieces.append(sphere(0.12, pad, 3, 8, (side * (reach - 0.01), 0.71, 0), squash=0.8))
+        out[name] = part(*pieces, joint=joint)
+    return out
+
+
+def visor_face(center_z, dark, glow=None):
+    """A helmet's T-shaped slit, with two eyes glowing in it when asked."""
+    pieces = [
+        box((0.36, 0.06, 0.06), dark, 0.0, (0, HEAD_Y + 0.02, center_z)),
+        box((0.07, 0.2, 0.06), dark, 0.0, (0, HEAD_Y - 0.08, center_z - 0.004)),
+    ]
+    if glow:
+        for s in (1, -1):
+            pieces.append(box((0.07, 0.035, 0.03), glow, 0.0, (s * 0.09, HEAD_Y + 0.02, center_z + 0.025)))
+    return pieces
+
+
+def bell(at, r=0.055):
+    return [sphere(r, P["gold"], 3, 7, at), box((r * 1.2, r * 0.35, r * 0.5), P["gold_deep"], 0, (at[0], at[1] - r * 0.55, at[2] + r * 0.5))]
+
+
+def jester_hat(colors, tip_color=None, base_color=None):
+    """Three floppy points, each ending in a bell."""
+    pieces = [cylinder(0.29, 0.1, base_color or P["gold"], 10, (0, HEAD_Y + 0.2, 0), top_radius=0.27)]
+    tips = [((0.34, HEAD_Y + 0.5, -0.02), (0.42, HEAD_Y + 0.32, 0.05)),
+            ((0.0, HEAD_Y + 0.62, -0.12), (0.0, HEAD_Y + 0.55, -0.32)),
+            ((-0.34, HEAD_Y + 0.5, -0.02), (-0.42, HEAD_Y + 0.32, 0.05))]
+    for (mid, tip), color in zip(tips, colors):
+        base = (mid[0] * 0.35, HEAD_Y + 0.23, mid[2] * 0.3)
+        pieces.append(cone_between(base, mid, 0.15, 0.075, color, 6))
+        pieces.append(cone_between(mid, tip, 0.08, 0.03, color, 6))
+        pieces += bell(tip, 0.06)
+    return pieces
+
+
+def ruff(c1, c2, y=0.77, r=0.27):
+    """A zigzag collar of alternating points."""
+    pieces = []
+    n = 10
+    for i in range(n):
+        a = 2 * math.pi * (i + 0.5) / n
+        inner = (0.1 * math.cos(a), y, 0.1 * math.sin(a))
+        outer = (r * math.cos(a), y - 0.05, r * math.sin(a))
+        pieces.append(cone_between(inner, outer, 0.085, 0.01, c1 if i % 2 else c2, 4))
+    return pieces
+
+
+def face(eye, mouth, z=0.27, cheeks=None, y=HEAD_Y):
+    pieces = []
+    for s in (1, -1):
+        pieces.append(sphere(0.045, eye, 2, 6, (s * 0.1, y + 0.04, z - 0.01), squash=1.3))
+        pieces.append(sphere(0.016, P["white"], 2, 5, (s * 0.1 + 0.012, y + 0.065, z + 0.028)))
+        if cheeks:
+            pieces.append(sphere(0.045, cheeks, 2, 6, (s * 0.17, y - 0.06, z - 0.06), squash=0.6))
+    # A grin: three little boxes in a curve.
+    for dx, dy in ((-0.06, -0.075), (0, -0.095), (0.06, -0.075)):
+        pieces.append(box((0.065, 0.028, 0.03), mouth, 0, (dx, y + dy, z - 0.02 - abs(dx) * 0.4)))
+    return pieces
+
+
+# ---------- the five ----------
+def knight():
+    s, sd, gold, blue = P["steel"], P["steel_dark"], P["gold"], P["blue"]
+    parts = {}
+    parts.update(boots(s, s, sd))
+    parts.update(mitt_arms(s, s, sd, pad=s))
+    parts["Torso"] = part(
+        box((0.44, 0.36, 0.3), s, 0.07, (0, 0.56, 0)),
+        box((0.3, 0.3, 0.04), blue, 0.01, (0, 0.55, 0.15)),
+        box((0.1, 0.12, 0.02), gold, 0.0, (0, 0.58, 0.175)),
+        box((0.47, 0.07, 0.33), P["gold_deep"], 0.02, (0, 0.4, 0)),
+        joint="Spine")
+    parts["Helmet"] = part(
+        sphere(0.3, s, 5, 10, (0, HEAD_Y, 0)),
+        box((0.05, 0.3, 0.5), gold, 0.015, (0, HEAD_Y + 0.2, -0.02)),
+        *visor_face(0.28, P["ink"], P["sky"]),
+        joint="Neck")
+    plume = []
+    pts = [(0, HEAD_Y + 0.32, 0.04), (0, HEAD_Y + 0.5, -0.06), (0, HEAD_Y + 0.52, -0.26), (0, HEAD_Y + 0.36, -0.42)]
+    radii = [0.1, 0.12, 0.1, 0.04]
+    for (a, b), (r0, r1), c in zip(zip(pts, pts[1:]), zip(radii, radii[1:]), (blue, P["sky"], blue)):
+        plume.append(cone_between(a, b, r0, r1, c, 7))
+    parts["Plume"] = part(*plume, joint="Neck")
+    return "Knight", parts
+
+
+def black_knight():
+    n, ink, gold, ivory, plum = P["night"], P["ink"], P["gold"], P["ivory"], P["plum"]
+    parts = {}
+    parts.update(boots(n, n, ink))
+    parts.update(mitt_arms(n, n, ink, pad=plum))
+    parts["Torso"] = part(
+        box((0.46, 0.38, 0.32), n, 0.08, (0, 0.56, 0)),
+        box((0.05, 0.3, 0.02), gold, 0, (0, 0.56, 0.165)),
+        box((0.3, 0.05, 0.02), gold, 0, (0, 0.62, 0.165)),
+        box((0.5, 0.07, 0.35), plum, 0.02, (0, 0.4, 0)),
+        box((0.4, 0.42, 0.04), plum, 0.01, (0, 0.52, -0.18)),
+        joint="Spine")
+    parts["Head"] = part(sphere(0.2, ink, 3, 8, (0, HEAD_Y - 0.05, 0)),
+                         *[sphere(0.04, gold, 2, 5, (s * 0.07, HEAD_Y, 0.18)) for s in (1, -1)], joint="Neck")
+    horns = []
+    for s in (1, -1):
+        a, b, c = (s * 0.22, HEAD_Y + 0.12, 0.02), (s * 0.4, HEAD_Y + 0.22, 0.04), (s * 0.44, HEAD_Y + 0.46, 0.0)
+        horns.append(cone_between(a, b, 0.085, 0.06, ivory, 6))
+        horns.append(cone_between(b, c, 0.06, 0.005, ivory, 6))
+    parts["Helmet"] = part(
+        cylinder(0.27, 0.42, n, 10, (0, HEAD_Y + 0.03, 0), top_radius=0.25, cap_color=n),
+        cylinder(0.28, 0.05, gold, 10, (0, HEAD_Y - 0.17, 0)),
+        sphere(0.25, n, 3, 10, (0, HEAD_Y + 0.22, 0), squash=0.45),
+        *visor_face(0.265, P["ink"], P["gold"]),
+        *horns,
+        joint="Neck")
+    return "BlackKnight", parts
+
+
+def jester():
+    pu, ye, gr, sk = P["purple"], P["gold"], P["green"], P["skin"]
+    parts = {}
+    parts.update(boots(pu, ye, gr))
+    for side, name in ((1, "LegL"), (-1, "LegR")):
+        parts[name].add(part(cone_between((side * 0.11, 0.07, 0.14), (side * 0.11, 0.16, 0.3), 0.06, 0.01, gr, 5),
+                             *bell((side * 0.11, 0.17, 0.3), 0.035), joint="HipL" if side == 1 else "HipR"))
+    parts.update(mitt_arms(ye, pu, P["white"]))
+    parts["Torso"] = part(
+        box((0.21, 0.36, 0.28), pu, 0.06, (0.105, 0.56, 0)),
+        box((0.21, 0.36, 0.28), ye, 0.06, (-0.105, 0.56, 0)),
+        *[sphere(0.03, P["gold_deep"], 2, 5, (0, 0.62 - 0.1 * i, 0.145)) for i in range(3)],
+        *ruff(gr, pu),
+        joint="Spine")
+    parts["Head"] = part(sphere(0.27, sk, 5, 10, (0, HEAD_Y, 0)),
+                         sphere(0.05, P["cheek"], 2, 6, (0, HEAD_Y - 0.02, 0.27)),
+                         *face(P["ink"], P["plum"], 0.255, cheeks=P["cheek"]),
+                         joint="Neck")
+    parts["Hat"] = part(*jester_hat((pu, ye, gr)), joint="Neck")
+    return "Jester", parts
+
+
+def iron_jester():
+    st, sd, te, go, ir = P["steel"], P["steel_dark"], P["teal"], P["gold"], P["iron"]
+    parts = {}
+    parts.update(boots(te, go, ir))
+    parts.update(mitt_arms(te, go, sd, pad=st))
+    parts["Torso"] = part(
+        box((0.21, 0.36, 0.28), te, 0.06, (0.105, 0.56, 0)),
+        box((0.21, 0.36, 0.28), go, 0.06, (-0.105, 0.56, 0)),
+        *ruff(st, te),
+        joint="Spine")
+    parts["PlateChest"] = part(
+        box((0.36, 0.3, 0.06), st, 0.025, (0, 0.57, 0.16)),
+        box((0.04, 0.24, 0.02), go, 0, (0, 0.57, 0.195)),
+        *[sphere(0.022, go, 2, 5, (s * 0.14, y, 0.19)) for s in (1, -1) for y in (0.68, 0.46)],
+        joint="Spine")
+    # The plate after a hit: split in two, one half hanging askew, a dent showing the iron under it.
+    left = box((0.17, 0.3, 0.06), st, 0.025, (0.095, 0.57, 0.16))
+    right = tilt(box((0.15, 0.24, 0.06), sd, 0.025, (-0.1, 0.54, 0.17)), "z", -16, (-0.02, 0.66, 0.17))
+    parts["PlateChestBroken"] = part(left, right, box((0.06, 0.1, 0.02), ir, 0, (0.09, 0.6, 0.195)),
+                                     sphere(0.022, go, 2, 5, (0.14, 0.68, 0.19)), joint="Spine")
+    parts["Head"] = part(sphere(0.27, st, 5, 10, (0, HEAD_Y, 0)),
+                         *face(P["ink"], P["ink"], 0.255),
+                         box((0.03, 0.22, 0.02), sd, 0, (0, HEAD_Y + 0.04, 0.265)),
+                         joint="Neck")
+    parts["Hat"] = part(*jester_hat((te, go, te), base_color=sd), joint="Neck")
+    return "IronJester", parts
+
+
+def chubby_knight():
+    s, sd, gr, go, li = P["steel"], P["steel_dark"], P["green"], P["gold"], P["lime"]
+    parts = {}
+    parts.update(boots(s, s, sd))
+    for name in ("LegL", "LegR"):
+        # Wider, stubbier legs under the belly.
+        g = parts[name]
+        g.positions = [(p[0] * 1.25, p[1] * 0.9, p[2]) for p in g.positions]
+    parts.update(mitt_arms(s, s, sd, pad=go, reach=0.37))
+    parts["Torso"] = part(
+        banded_sphere(0.36, [s, s, gr, gr, go, sd], 12, (0, 0.56, 0.02), squash=0.85),
+        box((0.1, 0.1, 0.03), go, 0.01, (0, 0.62, 0.33)),
+        joint="Spine")
+    parts["Helmet"] = part(
+        cylinder(0.27, 0.3, s, 10, (0, HEAD_Y - 0.02, 0), top_radius=0.29),
+        sphere(0.29, s, 3, 10, (0, HEAD_Y + 0.13, 0), squash=0.55),
+        cylinder(0.3, 0.05, go, 10, (0, HEAD_Y + 0.14, 0)),
+        sphere(0.09, li, 3, 7, (0, HEAD_Y + 0.33, 0)),
+        sphere(0.06, gr, 2, 6, (0, HEAD_Y + 0.44, -0.04)),
+        *[sphere(0.05, P["ink"], 2, 6, (sx * 0.1, HEAD_Y, 0.26), squash=1.4) for sx in (1, -1)],
+        box((0.14, 0.03, 0.03), P["ink"], 0, (0, HEAD_Y - 0.1, 0.265)),
+        *[sphere(0.04, P["cheek"], 2, 6, (sx * 0.18, HEAD_Y - 0.07, 0.23), squash=0.6) for sx in (1, -1)],
+        joint="Neck")
+    return "ChubbyKnight", parts
+
+
+# ---------- motions ----------
+def qmul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+
+def euler(x=0, y=0, z=0):
+    """Degrees; applied z, then x, then y (so a turn about y keeps a lean upright)."""
+    return qmul(quat_axis((0, 1, 0), y), qmul(quat_axis((1, 0, 0), x), quat_axis((0, 0, 1), z)))
+
+
+def clip(gltf, nodes, name, keys):
+    """keys: {joint: {"r": [(t, (x, y, z))], "t": [(t, (dx, dy, dz))], "s": [(t, (sx, sy, sz))]}}.
+    Translations are offsets from the bind pose."""
+    channels = []
+    for joint in sorted(keys):
+        k = keys[joint]
+        if "r" in k:
+            channels.append((nodes[joint], "rotation", [t for t, _ in k["r"]], [euler(*v) for _, v in k["r"]]))
+        if "t" in k:
+            b = LOCAL[joint]
+            channels.append((nodes[joint], "translation", [t for t, _ in k["t"]],
+                             [(b[0] + v[0], b[1] + v[1], b[2] + v[2]) for _, v in k["t"]]))
+        if "s" in k:
+            channels.append((nodes[joint], "scale", [t for t, _ in k["s"]], [v for _, v in k["s"]]))
+    gltf.animation(name, channels)
+
+
+def squash(amount):
+    """Volume-keeping scale: amount < 0 squashes, > 0 stretches."""
+    sy = 1 + amount
+    sxz = 1 / math.sqrt(sy)
+    return (sxz, sy, sxz)
+
+
+def cycle(times, values):
+    return list(zip(times, values))
+
+
+def motions(gltf, nodes):
+    # Idle: a breath, a look about, the arms swaying. 2 s.
+    t = [0, 0.5, 1.0, 1.5, 2.0]
+    clip(gltf, nodes, "Idle", {
+        "Root": {"s": cycle(t, [squash(0), squash(-0.025), squash(0), squash(-0.025), squash(0)])},
+        "Spine": {"r": cycle(t, [(2, 0, 0), (0, 4, 1), (2, 0, 0), (0, -4, -1), (2, 0, 0)])},
+        "Neck": {"r": cycle(t, [(0, 0, 0), (-4, 10, 5), (0, 0, 0), (-2, -10, -5), (0, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(0, 0, 6), (4, 0, 10), (0, 0, 6), (-4, 0, 8), (0, 0, 6)])},
+        "ShoulderR": {"r": cycle(t, [(0, 0, -6), (-4, 0, -8), (0, 0, -6), (4, 0, -10), (0, 0, -6)])},
+    })
+
+    # Run: 0.5 s a stride pair; the body dips and squashes on each footfall, stretches between.
+    t = [0, 0.125, 0.25, 0.375, 0.5]
+    clip(gltf, nodes, "Run", {
+        "Root": {"s": cycle(t, [squash(-0.08), squash(0.05), squash(-0.08), squash(0.05), squash(-0.08)])},
+        "Hips": {"t": cycle(t, [(0, -0.03, 0), (0, 0.06, 0), (0, -0.03, 0), (0, 0.06, 0), (0, -0.03, 0)]),
+                 "r": cycle(t, [(0, 12, 0), (0, 0, 0), (0, -12, 0), (0, 0, 0), (0, 12, 0)])},
+        "Spine": {"r": cycle(t, [(16, -14, 0), (12, 0, 0), (16, 14, 0), (12, 0, 0), (16, -14, 0)])},
+        "Neck": {"r": cycle(t, [(-12, 4, 0), (-8, 0, 0), (-12, -4, 0), (-8, 0, 0), (-12, 4, 0)])},
+        "HipL": {"r": cycle(t, [(-50, 0, 0), (0, 0, 0), (45, 0, 0), (-10, 0, 0), (-50, 0, 0)])},
+        "HipR": {"r": cycle(t, [(45, 0, 0), (-10, 0, 0), (-50, 0, 0), (0, 0, 0), (45, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(60, 0, 12), (0, 0, 18), (-70, 0, 12), (0, 0, 18), (60, 0, 12)])},
+        "ShoulderR": {"r": cycle(t, [(-70, 0, -12), (0, 0, -18), (60, 0, -12), (0, 0, -18), (-70, 0, -12)])},
+    })
+
+    # Stop: a skid on the heels, leaning back, arms thrown out; a wobble; then he stands. 0.7 s.
+    t = [0, 0.08, 0.22, 0.38, 0.55, 0.7]
+    clip(gltf, nodes, "Stop", {
+        "Root": {"s": cycle(t, [squash(-0.06), squash(-0.14), squash(0.04), squash(-0.03), squash(0.01), squash(0)]),
+                 "r": cycle(t, [(0, 0, 0), (-10, 0, 0), (6, 0, 0), (-3, 0, 0), (1, 0, 0), (0, 0, 0)])},
+        "Hips": {"t": cycle(t, [(0, -0.02, 0), (0, -0.08, -0.04), (0, 0, 0.02), (0, -0.02, 0), (0, 0, 0), (0, 0, 0)])},
+        "Spine": {"r": cycle(t, [(10, 0, 0), (-24, 0, 0), (14, 0, 0), (-6, 0, 0), (3, 0, 0), (2, 0, 0)])},
+        "Neck": {"r": cycle(t, [(-8, 0, 0), (14, 0, 0), (-12, 0, 0), (4, 0, 0), (0, 0, 0), (0, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-30, 0, 0), (-45, 0, 0), (-20, 0, 0), (-6, 0, 0), (0, 0, 0), (0, 0, 0)])},
+        "HipR": {"r": cycle(t, [(20, 0, 0), (25, 0, 0), (10, 0, 0), (2, 0, 0), (0, 0, 0), (0, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(20, 0, 20), (-40, 0, 80), (-10, 0, 60), (0, 0, 30), (0, 0, 10), (0, 0, 6)])},
+        "ShoulderR": {"r": cycle(t, [(-20, 0, -20), (-40, 0, -80), (-10, 0, -60), (0, 0, -30), (0, 0, -10), (0, 0, -6)])},
+    })
+
+    # Jump: a quick crouch (the wind-up), a long stretch off the ground, then a tuck. 0.6 s, held.
+    t = [0, 0.06, 0.16, 0.32, 0.6]
+    clip(gltf, nodes, "Jump", {
+        "Root": {"s": cycle(t, [squash(-0.18), squash(-0.2), squash(0.2), squash(0.06), squash(0)])},
+        "Hips": {"t": cycle(t, [(0, -0.06, 0), (0, -0.08, 0), (0, 0.04, 0), (0, 0.02, 0), (0, 0, 0)])},
+        "Spine": {"r": cycle(t, [(20, 0, 0), (24, 0, 0), (-8, 0, 0), (6, 0, 0), (8, 0, 0)])},
+        "Neck": {"r": cycle(t, [(-10, 0, 0), (-12, 0, 0), (-14, 0, 0), (-4, 0, 0), (-6, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-20, 0, 0), (-25, 0, 0), (-70, 0, 0), (-80, 0, 0), (-60, 0, 0)])},
+        "HipR": {"r": cycle(t, [(10, 0, 0), (10, 0, 0), (25, 0, 0), (10, 0, 0), (20, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(40, 0, 10), (50, 0, 10), (-160, 0, 20), (-150, 0, 35), (-140, 0, 40)])},
+        "ShoulderR": {"r": cycle(t, [(40, 0, -10), (50, 0, -10), (-160, 0, -20), (-150, 0, -35), (-140, 0, -40)])},
+    })
+
+    # Fall: arms windmilling up, legs paddling. 0.6 s, looped.
+    t = [0, 0.15, 0.3, 0.45, 0.6]
+    clip(gltf, nodes, "Fall", {
+        "Root": {"s": cycle(t, [squash(0.06), squash(0.08), squash(0.06), squash(0.08), squash(0.06)])},
+        "Spine": {"r": cycle(t, [(-6, 0, 3), (-8, 0, 0), (-6, 0, -3), (-8, 0, 0), (-6, 0, 3)])},
+        "Neck": {"r": cycle(t, [(-14, 0, 0), (-18, 5, 0), (-14, 0, 0), (-18, -5, 0), (-14, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-30, 0, 5), (10, 0, 5), (-30, 0, 5), (10, 0, 5), (-30, 0, 5)])},
+        "HipR": {"r": cycle(t, [(10, 0, -5), (-30, 0, -5), (10, 0, -5), (-30, 0, -5), (10, 0, -5)])},
+        "ShoulderL": {"r": cycle(t, [(-170, 0, 30), (-130, 0, 70), (-170, 0, 30), (-130, 0, 70), (-170, 0, 30)])},
+        "ShoulderR": {"r": cycle(t, [(-130, 0, -70), (-170, 0, -30), (-130, 0, -70), (-170, 0, -30), (-130, 0, -70)])},
+    })
+
+    # Land: the squash of touching down, and the spring back. 0.3 s.
+    t = [0, 0.07, 0.18, 0.3]
+    clip(gltf, nodes, "Land", {
+        "Root": {"s": cycle(t, [squash(-0.05), squash(-0.22), squash(0.06), squash(0)])},
+        "Hips": {"t": cycle(t, [(0, -0.02, 0), (0, -0.1, 0), (0, 0.01, 0), (0, 0, 0)])},
+        "Spine": {"r": cycle(t, [(10, 0, 0), (22, 0, 0), (4, 0, 0), (2, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-20, 0, 8), (-10, 0, 12), (0, 0, 2), (0, 0, 0)])},
+        "HipR": {"r": cycle(t, [(10, 0, -8), (5, 0, -12), (0, 0, -2), (0, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(-60, 0, 40), (0, 0, 70), (0, 0, 20), (0, 0, 6)])},
+        "ShoulderR": {"r": cycle(t, [(-60, 0, -40), (0, 0, -70), (0, 0, -20), (0, 0, -6)])},
+    })
+
+    # Death: a jolt (he is hit), a hop of surprise, then over on his back with a bounce. 1.2 s, held.
+    t = [0, 0.1, 0.3, 0.55, 0.7, 0.85, 1.2]
+    clip(gltf, nodes, "Death", {
+        "Root": {"s": cycle(t, [squash(-0.2), squash(0.18), squash(0.05), squash(-0.15), squash(0.04), squash(-0.04), squash(0)]),
+                 "r": cycle(t, [(0, 0, 0), (-10, 0, 0), (-40, 0, 0), (-90, 0, 0), (-82, 0, 0), (-90, 0, 0), (-90, 0, 0)]),
+                 "t": cycle(t, [(0, 0, 0), (0, 0.25, 0), (0, 0.3, -0.2), (0, 0.14, -0.5), (0, 0.2, -0.55), (0, 0.14, -0.6), (0, 0.14, -0.6)])},
+        "Spine": {"r": cycle(t, [(20, 0, 0), (-20, 0, 0), (-10, 0, 0), (0, 0, 0), (-8, 0, 0), (0, 0, 0), (0, 0, 0)])},
+        "Neck": {"r": cycle(t, [(15, 0, 0), (-20, 0, 0), (-10, 0, 0), (10, 0, 20), (0, 0, 25), (10, 0, 28), (10, 0, 28)])},
+        "HipL": {"r": cycle(t, [(0, 0, 0), (-40, 0, 10), (-60, 0, 20), (-70, 0, 25), (-50, 0, 25), (-60, 0, 25), (-60, 0, 25)])},
+        "HipR": {"r": cycle(t, [(0, 0, 0), (10, 0, -10), (-30, 0, -20), (-40, 0, -25), (-20, 0, -25), (-30, 0, -25), (-30, 0, -25)])},
+        "ShoulderL": {"r": cycle(t, [(30, 0, 20), (-150, 0, 30), (-120, 0, 60), (-90, 0, 80), (-90, 0, 70), (-90, 0, 80), (-90, 0, 80)])},
+        "ShoulderR": {"r": cycle(t, [(30, 0, -20), (-150, 0, -30), (-120, 0, -60), (-90, 0, -80), (-90, 0, -70), (-90, 0, -80), (-90, 0, -80)])},
+    })
+
+    # Victory: a crouch, a leap with both fists up, a squash on landing; 1.0 s, looped.
+    t = [0, 0.2, 0.3, 0.5, 0.7, 0.8, 1.0]
+    clip(gltf, nodes, "Victory", {
+        "Root": {"s": cycle(t, [squash(0), squash(-0.16), squash(0.16), squash(0.04), squash(0.1), squash(-0.14), squash(0)]),
+                 "t": cycle(t, [(0, 0, 0), (0, 0, 0), (0, 0.12, 0), (0, 0.32, 0), (0, 0.1, 0), (0, 0, 0), (0, 0, 0)]),
+                 "r": cycle(t, [(0, 0, 0), (0, 0, 0), (0, 60, 0), (0, 180, 0), (0, 300, 0), (0, 360, 0), (0, 360, 0)])},
+        "Spine": {"r": cycle(t, [(0, 0, 0), (14, 0, 0), (-10, 0, 0), (-12, 0, 0), (-6, 0, 0), (12, 0, 0), (0, 0, 0)])},
+        "Neck": {"r": cycle(t, [(0, 0, 0), (6, 0, 0), (-18, 0, 0), (-20, 0, 0), (-10, 0, 0), (4, 0, 0), (0, 0, 0)])},
+        "HipL": {"r": cycle(t, [(0, 0, 0), (-20, 0, 6), (10, 0, 4), (-40, 0, 10), (-10, 0, 6), (-20, 0, 6), (0, 0, 0)])},
+        "HipR": {"r": cycle(t, [(0, 0, 0), (10, 0, -6), (10, 0, -4), (20, 0, -10), (0, 0, -6), (10, 0, -6), (0, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(0, 0, 20), (30, 0, 30), (-170, 0, 15), (-175, 0, 10), (-165, 0, 20), (-40, 0, 50), (0, 0, 20)])},
+        "ShoulderR": {"r": cycle(t, [(0, 0, -20), (30, 0, -30), (-170, 0, -15), (-175, 0, -10), (-165, 0, -20), (-40, 0, -50), (0, 0, -20)])},
+    })
+
+
+# ---------- files ----------
+def skeleton(gltf, top):
+    nodes = {}
+    for name, parent, _ in JOINTS:
+        nodes[name] = gltf.node(name, LOCAL[name], parent=nodes.get(parent, top))
+    skin = gltf.skin([nodes[n] for n, _, _ in JOINTS], [inverse_translation(WORLD[n]) for n, _, _ in JOINTS],
+                     nodes["Root"])
+    return nodes, skin
+
+
+def write_character(folder, file, build):
+    name, parts = build()
+    gltf = Gltf()
+    top = gltf.node("Character")
+    nodes, skin = skeleton(gltf, top)
+    triangles = 0
+    for part_name in sorted(parts):
+        g = parts[part_name]
+        triangles += len(g.indices) // 3
+        gltf.node(part_name, mesh=gltf.mesh(part_name, g), skin=skin, parent=top)
+    assert triangles < 1500, f"{name} has {triangles} triangles"
+    gltf.write(os.path.join(folder, file))
+    print(f"models/characters/{file}")
+    return triangles
+
+
+def main(folder):
+    for file, build in (("knight.glb", knight), ("black_knight.glb", black_knight), ("jester.glb", jester),
+                        ("iron_jester.glb", iron_jester), ("chubby_knight.glb", chubby_knight)):
+        write_character(folder, file, build)
+    gltf = Gltf()
+    top = gltf.node("Character")
+    nodes, _ = skeleton(gltf, top)
+    motions(gltf, nodes)
+    gltf.write(os.path.join(folder, "motions.glb"))
+    print("models/characters/motions.glb")
+    stage(folder)
+
+
+def stage(folder):
+    """The stand the five line up on for the character choice: grass on a block of earth."""
+    g = Geometry()
+    g.add(box((8.4, 1.2, 2.6), hex_color("b5793f"), 0.08, (0, -0.62, 0)))
+    g.add(box((8.6, 0.1, 2.8), hex_color("6cc24a"), 0.04, (0, -0.03, 0)))
+    for i in range(9):
+        x = -3.6 + 0.9 * i
+        g.add(box((0.5, 0.22, 0.06), hex_color("8f5a2c"), 0.03, (x + (0.1 if i % 2 else -0.1), -0.3, 1.31)))
+    gltf = Gltf()
+    gltf.node("Stage", mesh=gltf.mesh("Stage", g))
+    gltf.write(os.path.join(folder, "stage.glb"))
+    print("models/characters/stage.glb")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
