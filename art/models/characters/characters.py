@@ -15,7 +15,7 @@ from kit.shapes import Geometry, box, cylinder, hex_color, sphere  # noqa: E402
 
 # One warm palette for all five; no red anywhere, since red marks what hurts.
 P = {name: hex_color(h) for name, h in {
-    "steel": "c9d3e0", "steel_dark": "8593a8", "iron": "5e6679", "ink": "2a2536", "gold": "f7c644",
+    "steel": "b7c3d6", "steel_dark": "7a889e", "iron": "5e6679", "ink": "2a2536", "gold": "f7c644",
     "gold_deep": "d99a22", "blue": "3b7be3", "sky": "7cc4f2", "purple": "8a4fd6", "plum": "4b2f72",
     "night": "3a3550", "green": "3fb45c", "lime": "b4dc48", "teal": "22a89b", "skin": "f6cda4",
     "ivory": "f4ead0", "orange": "f59a2e", "white": "fbf6ea", "cheek": "f2b38c",
@@ -149,16 +149,22 @@ def ruff(c1, c2, y=0.77, r=0.27):
     return pieces
 
 
-def face(eye, mouth, z=0.27, cheeks=None, y=HEAD_Y):
+def face(eye, mouth, radius=0.27, cheeks=None, center=(0, HEAD_Y, 0), look_y=0.0):
+    """Eyes with a glint and a wide grin, set on the front of a head of `radius` about `center`."""
+    cx, cy, cz = center
+
+    def on(dx, dy, inset):
+        return (cx + dx, cy + dy, cz + math.sqrt(max(0.0, radius * radius - dx * dx - dy * dy)) - inset)
+
     pieces = []
     for s in (1, -1):
-        pieces.append(sphere(0.045, eye, 2, 6, (s * 0.1, y + 0.04, z - 0.01), squash=1.3))
-        pieces.append(sphere(0.016, P["white"], 2, 5, (s * 0.1 + 0.012, y + 0.065, z + 0.028)))
+        pieces.append(sphere(0.047, eye, 2, 6, on(s * 0.1, 0.04 + look_y, 0.022), squash=1.35))
+        pieces.append(sphere(0.016, P["white"], 2, 5, on(s * 0.1 + 0.014, 0.07 + look_y, -0.012)))
         if cheeks:
-            pieces.append(sphere(0.045, cheeks, 2, 6, (s * 0.17, y - 0.06, z - 0.06), squash=0.6))
-    # A grin: three little boxes in a curve.
-    for dx, dy in ((-0.06, -0.075), (0, -0.095), (0.06, -0.075)):
-        pieces.append(box((0.065, 0.028, 0.03), mouth, 0, (dx, y + dy, z - 0.02 - abs(dx) * 0.4)))
+            pieces.append(sphere(0.05, cheeks, 2, 6, on(s * 0.17, -0.05, 0.035), squash=0.6))
+    for dx in (-0.08, -0.04, 0, 0.04, 0.08):
+        dy = -0.07 - 0.035 * math.cos(dx / 0.08 * math.pi / 2)
+        pieces.append(box((0.045, 0.03, 0.04), mouth, 0, on(dx, dy, 0.012)))
     return pieces
 
 
@@ -233,7 +239,7 @@ def jester():
         joint="Spine")
     parts["Head"] = part(sphere(0.27, sk, 5, 10, (0, HEAD_Y, 0)),
                          sphere(0.05, P["cheek"], 2, 6, (0, HEAD_Y - 0.02, 0.27)),
-                         *face(P["ink"], P["plum"], 0.255, cheeks=P["cheek"]),
+                         *face(P["ink"], P["plum"], 0.27, cheeks=P["cheek"]),
                          joint="Neck")
     parts["Hat"] = part(*jester_hat((pu, ye, gr)), joint="Neck")
     return "Jester", parts
@@ -260,7 +266,7 @@ def iron_jester():
     parts["PlateChestBroken"] = part(left, right, box((0.06, 0.1, 0.02), ir, 0, (0.09, 0.6, 0.195)),
                                      sphere(0.022, go, 2, 5, (0.14, 0.68, 0.19)), joint="Spine")
     parts["Head"] = part(sphere(0.27, st, 5, 10, (0, HEAD_Y, 0)),
-                         *face(P["ink"], P["ink"], 0.255),
+                         *face(P["ink"], P["ink"], 0.27),
                          box((0.03, 0.22, 0.02), sd, 0, (0, HEAD_Y + 0.04, 0.265)),
                          joint="Neck")
     parts["Hat"] = part(*jester_hat((te, go, te), base_color=sd), joint="Neck")
@@ -280,15 +286,16 @@ def chubby_knight():
         banded_sphere(0.36, [s, s, gr, gr, go, sd], 12, (0, 0.56, 0.02), squash=0.85),
         box((0.1, 0.1, 0.03), go, 0.01, (0, 0.62, 0.33)),
         joint="Spine")
+    # An open pot helm over a round face, with a tuft on top.
+    parts["Head"] = part(sphere(0.26, P["skin"], 5, 10, (0, HEAD_Y, 0.03)),
+                         *face(P["ink"], P["plum"], 0.26, cheeks=P["cheek"], center=(0, HEAD_Y, 0.03), look_y=-0.02),
+                         joint="Neck")
     parts["Helmet"] = part(
-        cylinder(0.27, 0.3, s, 10, (0, HEAD_Y - 0.02, 0), top_radius=0.29),
-        sphere(0.29, s, 3, 10, (0, HEAD_Y + 0.13, 0), squash=0.55),
-        cylinder(0.3, 0.05, go, 10, (0, HEAD_Y + 0.14, 0)),
-        sphere(0.09, li, 3, 7, (0, HEAD_Y + 0.33, 0)),
-        sphere(0.06, gr, 2, 6, (0, HEAD_Y + 0.44, -0.04)),
-        *[sphere(0.05, P["ink"], 2, 6, (sx * 0.1, HEAD_Y, 0.26), squash=1.4) for sx in (1, -1)],
-        box((0.14, 0.03, 0.03), P["ink"], 0, (0, HEAD_Y - 0.1, 0.265)),
-        *[sphere(0.04, P["cheek"], 2, 6, (sx * 0.18, HEAD_Y - 0.07, 0.23), squash=0.6) for sx in (1, -1)],
+        sphere(0.3, s, 4, 10, (0, HEAD_Y + 0.15, -0.02), squash=0.7),
+        cylinder(0.305, 0.06, go, 10, (0, HEAD_Y + 0.08, -0.02)),
+        *[box((0.06, 0.24, 0.22), s, 0.025, (sx * 0.25, HEAD_Y - 0.04, -0.03)) for sx in (1, -1)],
+        sphere(0.09, li, 3, 7, (0, HEAD_Y + 0.37, 0)),
+        sphere(0.06, gr, 2, 6, (0, HEAD_Y + 0.47, -0.04)),
         joint="Neck")
     return "ChubbyKnight", parts
 
