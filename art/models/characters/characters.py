@@ -107,15 +107,19 @@ def mitt_arms(sleeve_l, sleeve_r, hand, pad=None, reach=0.3):
     return out
 
 
-def visor_face(center_z, dark, glow=None):
-    """A helmet's T-shaped slit, with two eyes glowing in it when asked."""
-    pieces = [
-        box((0.36, 0.06, 0.06), dark, 0.0, (0, HEAD_Y + 0.02, center_z)),
-        box((0.07, 0.2, 0.06), dark, 0.0, (0, HEAD_Y - 0.08, center_z - 0.004)),
-    ]
+def visor_face(radius, dark, glow=None):
+    """A helmet's T-shaped slit, bent round the front of a head of `radius`, with eyes glowing in it."""
+    def on(dx, dy, inset=0.0):
+        return (dx, HEAD_Y + dy, math.sqrt(max(0.0, radius * radius - dx * dx - dy * dy)) - inset)
+
+    pieces = []
+    for dx in (-0.11, -0.055, 0.0, 0.055, 0.11):
+        seg = box((0.06, 0.06, 0.06), dark, 0.0).turned("y", math.degrees(math.atan2(dx, radius)))
+        pieces.append(seg.moved(on(dx, 0.03, 0.012)))
+    pieces.append(box((0.065, 0.17, 0.06), dark, 0.0, on(0, -0.08, 0.02)))
     if glow:
         for s in (1, -1):
-            pieces.append(box((0.07, 0.035, 0.03), glow, 0.0, (s * 0.09, HEAD_Y + 0.02, center_z + 0.025)))
+            pieces.append(sphere(0.026, glow, 2, 6, on(s * 0.075, 0.03, -0.012)))
     return pieces
 
 
@@ -183,7 +187,7 @@ def knight():
     parts["Helmet"] = part(
         sphere(0.3, s, 5, 10, (0, HEAD_Y, 0)),
         box((0.05, 0.3, 0.5), gold, 0.015, (0, HEAD_Y + 0.2, -0.02)),
-        *visor_face(0.28, P["ink"], P["sky"]),
+        *visor_face(0.3, P["ink"], P["sky"]),
         joint="Neck")
     plume = []
     pts = [(0, HEAD_Y + 0.32, 0.04), (0, HEAD_Y + 0.5, -0.06), (0, HEAD_Y + 0.52, -0.26), (0, HEAD_Y + 0.36, -0.42)]
@@ -217,7 +221,7 @@ def black_knight():
         cylinder(0.27, 0.42, n, 10, (0, HEAD_Y + 0.03, 0), top_radius=0.25, cap_color=n),
         cylinder(0.28, 0.05, gold, 10, (0, HEAD_Y - 0.17, 0)),
         sphere(0.25, n, 3, 10, (0, HEAD_Y + 0.22, 0), squash=0.45),
-        *visor_face(0.265, P["ink"], P["gold"]),
+        *visor_face(0.275, P["ink"], P["gold"]),
         *horns,
         joint="Neck")
     return "BlackKnight", parts
