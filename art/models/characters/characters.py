@@ -356,18 +356,19 @@ def motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(0, 0, -6), (-4, 0, -8), (0, 0, -6), (4, 0, -10), (0, 0, -6)])},
     })
 
-    # Run: 0.5 s a stride pair; the body dips and squashes on each footfall, stretches between.
-    t = [0, 0.125, 0.25, 0.375, 0.5]
+    # Run: 0.42 s a stride pair, a scamper; the body dips and squashes on each footfall and springs up
+    # between, leaning into the run with the head held up.
+    t = [0, 0.105, 0.21, 0.315, 0.42]
     clip(gltf, nodes, "Run", {
-        "Root": {"s": cycle(t, [squash(-0.08), squash(0.05), squash(-0.08), squash(0.05), squash(-0.08)])},
-        "Hips": {"t": cycle(t, [(0, -0.03, 0), (0, 0.06, 0), (0, -0.03, 0), (0, 0.06, 0), (0, -0.03, 0)]),
-                 "r": cycle(t, [(0, 12, 0), (0, 0, 0), (0, -12, 0), (0, 0, 0), (0, 12, 0)])},
-        "Spine": {"r": cycle(t, [(16, -14, 0), (12, 0, 0), (16, 14, 0), (12, 0, 0), (16, -14, 0)])},
-        "Neck": {"r": cycle(t, [(-12, 4, 0), (-8, 0, 0), (-12, -4, 0), (-8, 0, 0), (-12, 4, 0)])},
-        "HipL": {"r": cycle(t, [(-50, 0, 0), (0, 0, 0), (45, 0, 0), (-10, 0, 0), (-50, 0, 0)])},
-        "HipR": {"r": cycle(t, [(45, 0, 0), (-10, 0, 0), (-50, 0, 0), (0, 0, 0), (45, 0, 0)])},
-        "ShoulderL": {"r": cycle(t, [(60, 0, 12), (0, 0, 18), (-70, 0, 12), (0, 0, 18), (60, 0, 12)])},
-        "ShoulderR": {"r": cycle(t, [(-70, 0, -12), (0, 0, -18), (60, 0, -12), (0, 0, -18), (-70, 0, -12)])},
+        "Root": {"s": cycle(t, [squash(-0.1), squash(0.07), squash(-0.1), squash(0.07), squash(-0.1)])},
+        "Hips": {"t": cycle(t, [(0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0)]),
+                 "r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
+        "Spine": {"r": cycle(t, [(22, -16, 0), (16, 0, 0), (22, 16, 0), (16, 0, 0), (22, -16, 0)])},
+        "Neck": {"r": cycle(t, [(-18, 5, -3), (-12, 0, 0), (-18, -5, 3), (-12, 0, 0), (-18, 5, -3)])},
+        "HipL": {"r": cycle(t, [(-55, 0, 0), (0, 0, 0), (50, 0, 0), (-15, 0, 0), (-55, 0, 0)])},
+        "HipR": {"r": cycle(t, [(50, 0, 0), (-15, 0, 0), (-55, 0, 0), (0, 0, 0), (50, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(65, 0, 14), (0, 0, 22), (-75, 0, 14), (0, 0, 22), (65, 0, 14)])},
+        "ShoulderR": {"r": cycle(t, [(-75, 0, -14), (0, 0, -22), (65, 0, -14), (0, 0, -22), (-75, 0, -14)])},
     })
 
     # Stop: a skid on the heels, leaning back, arms thrown out; a wobble; then he stands. 0.7 s.
