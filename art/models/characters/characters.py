@@ -586,7 +586,7 @@ def stage(folder):
     """The stand the five line up on for the character choice: grass on a block of earth."""
     g = Geometry()
     g.add(box((8.4, 1.2, 2.6), hex_color("a86d38"), 0.08, (0, -0.62, 0)))
-    g.add(box((8.6, 0.1, 2.8), hex_color("5cb23e"), 0.04, (0, -0.03, 0)))
+    g.add(box((8.6, 0.1, 2.8), hex_color("4f9e38"), 0.04, (0, -0.03, 0)))
     for i in range(9):
         x = -3.6 + 0.9 * i
         g.add(box((0.5, 0.22, 0.06), hex_color("8f5a2c"), 0.03, (x + (0.1 if i % 2 else -0.1), -0.3, 1.31)))
