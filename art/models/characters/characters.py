@@ -31,6 +31,8 @@ JOINTS = [
     ("ShoulderR", "Spine", (-0.27, 0.7, 0)),
     ("HipL", "Hips", (0.11, 0.38, 0)),
     ("HipR", "Hips", (-0.11, 0.38, 0)),
+    # The eyes blink by a squash of this joint; each character puts it at the height of his own eyes.
+    ("Eyes", "Neck", (0, 1.06, 0.25)),
 ]
 J = {name: i for i, (name, _, _) in enumerate(JOINTS)}
 WORLD = {name: pos for name, _, pos in JOINTS}
@@ -58,10 +60,18 @@ def banded_sphere(radius, bands, sides=12, center=(0, 0, 0), squash=1.0):
 
 
 def part(*pieces, joint):
+    """Joins pieces, binding to `joint` those not bound already (eyes keep their own joint)."""
+    g = Geometry()
+    for p in pieces:
+        g.add(p if p.joints else p.bind(J[joint]))
+    return g
+
+
+def eyes(*pieces):
     g = Geometry()
     for p in pieces:
         g.add(p)
-    return g.bind(J[joint])
+    return g.bind(J["Eyes"])
 
 
 def tilt(g, axis, degrees, pivot):
@@ -119,7 +129,7 @@ def visor_face(radius, dark, glow=None):
     pieces.append(box((0.065, 0.17, 0.06), dark, 0.0, on(0, -0.08, 0.02)))
     if glow:
         for s in (1, -1):
-            pieces.append(sphere(0.026, glow, 2, 6, on(s * 0.075, 0.03, -0.012)))
+            pieces.append(eyes(sphere(0.026, glow, 2, 6, on(s * 0.075, 0.03, -0.012))))
     return pieces
 
 
@@ -162,8 +172,9 @@ def face(eye, mouth, radius=0.27, cheeks=None, center=(0, HEAD_Y, 0), look_y=0.0
 
     pieces = []
     for s in (1, -1):
-        pieces.append(sphere(0.047, eye, 2, 6, on(s * 0.1, 0.04 + look_y, 0.022), squash=1.35))
-        pieces.append(sphere(0.016, P["white"], 2, 5, on(s * 0.1 + 0.014, 0.07 + look_y, -0.012)))
+        pieces.append(eyes(sphere(0.047, eye, 2, 6, on(s * 0.1, 0.04 + look_y, 0.022), squash=1.35),
+                           sphere(0.016, P["white"], 2, 5, on(s * 0.1 + 0.014, 0.07 + look_y, -0.012))))
+    for s in (1, -1):
         if cheeks:
             pieces.append(sphere(0.05, cheeks, 2, 6, on(s * 0.17, -0.05, 0.035), squash=0.6))
     for dx in (-0.08, -0.04, 0, 0.04, 0.08):
@@ -195,7 +206,7 @@ def knight():
     for (a, b), (r0, r1), c in zip(zip(pts, pts[1:]), zip(radii, radii[1:]), (blue, P["sky"], blue)):
         plume.append(cone_between(a, b, r0, r1, c, 7))
     parts["Plume"] = part(*plume, joint="Neck")
-    return "Knight", parts
+    return "Knight", parts, HEAD_Y + 0.03
 
 
 def black_knight():
@@ -224,7 +235,7 @@ def black_knight():
         *visor_face(0.275, P["ink"], P["gold"]),
         *horns,
         joint="Neck")
-    return "BlackKnight", parts
+    return "BlackKnight", parts, HEAD_Y + 0.03
 
 
 def jester():
@@ -246,7 +257,7 @@ def jester():
                          *face(P["ink"], P["plum"], 0.27, cheeks=P["cheek"]),
                          joint="Neck")
     parts["Hat"] = part(*jester_hat((pu, ye, gr)), joint="Neck")
-    return "Jester", parts
+    return "Jester", parts, HEAD_Y + 0.04
 
 
 def iron_jester():
@@ -274,7 +285,7 @@ def iron_jester():
                          box((0.03, 0.22, 0.02), sd, 0, (0, HEAD_Y + 0.04, 0.265)),
                          joint="Neck")
     parts["Hat"] = part(*jester_hat((te, go, te), base_color=sd), joint="Neck")
-    return "IronJester", parts
+    return "IronJester", parts, HEAD_Y + 0.04
 
 
 def chubby_knight():
@@ -301,7 +312,7 @@ def chubby_knight():
         sphere(0.09, li, 3, 7, (0, HEAD_Y + 0.37, 0)),
         sphere(0.06, gr, 2, 6, (0, HEAD_Y + 0.47, -0.04)),
         joint="Neck")
-    return "ChubbyKnight", parts
+    return "ChubbyKnight", parts, HEAD_Y + 0.02
 
 
 # ---------- motions ----------
@@ -341,6 +352,14 @@ def squash(amount):
     return (sxz, sy, sxz)
 
 
+def blink(length, *at):
+    """Scale keys that shut the eyes for a moment at each time in `at`."""
+    keys = [(0, (1, 1, 1))]
+    for t in at:
+        keys += [(t - 0.05, (1, 1, 1)), (t, (1, 0.1, 1)), (t + 0.06, (1, 0.1, 1)), (t + 0.12, (1, 1, 1))]
+    return keys + [(length, (1, 1, 1))]
+
+
 def cycle(times, values):
     return list(zip(times, values))
 
@@ -349,6 +368,7 @@ def motions(gltf, nodes):
     # Idle: a breath, a look about, the arms swaying. 2 s.
     t = [0, 0.5, 1.0, 1.5, 2.0]
     clip(gltf, nodes, "Idle", {
+        "Eyes": {"s": blink(2.0, 1.3)},
         "Root": {"s": cycle(t, [squash(0), squash(-0.025), squash(0), squash(-0.025), squash(0)])},
         "Spine": {"r": cycle(t, [(2, 0, 0), (0, 4, 1), (2, 0, 0), (0, -4, -1), (2, 0, 0)])},
         "Neck": {"r": cycle(t, [(0, 0, 0), (-4, 10, 5), (0, 0, 0), (-2, -10, -5), (0, 0, 0)])},
@@ -456,6 +476,7 @@ def jester_motions(gltf, nodes):
     run, and a back flip for a victory."""
     t = [0, 0.3, 0.6, 0.9, 1.2]
     clip(gltf, nodes, "JesterIdle", {
+        "Eyes": {"s": blink(1.2, 0.75)},
         "Root": {"s": cycle(t, [squash(0.03), squash(-0.07), squash(0.03), squash(-0.07), squash(0.03)])},
         "Hips": {"t": cycle(t, [(0, 0.01, 0), (0, -0.03, 0), (0, 0.01, 0), (0, -0.03, 0), (0, 0.01, 0)])},
         "Spine": {"r": cycle(t, [(0, 0, 6), (4, 0, 0), (0, 0, -6), (4, 0, 0), (0, 0, 6)])},
@@ -507,6 +528,7 @@ def chubby_motions(gltf, nodes):
     celebrates with a belly bounce."""
     t = [0, 0.6, 1.2, 1.8, 2.4]
     clip(gltf, nodes, "ChubbyIdle", {
+        "Eyes": {"s": blink(2.4, 0.5, 1.9)},
         "Root": {"s": cycle(t, [squash(0), squash(-0.05), squash(0), squash(-0.05), squash(0)])},
         "Spine": {"r": cycle(t, [(-4, 0, 3), (-2, 0, 0), (-4, 0, -3), (-2, 0, 0), (-4, 0, 3)]),
                   "s": cycle(t, [(1, 1, 1), (1.04, 0.97, 1.05), (1, 1, 1), (1.04, 0.97, 1.05), (1, 1, 1)])},
@@ -542,20 +564,24 @@ def chubby_motions(gltf, nodes):
 
 
 # ---------- files ----------
-def skeleton(gltf, top):
+def skeleton(gltf, top, eye_y=WORLD["Eyes"][1]):
+    world = dict(WORLD)
+    world["Eyes"] = (0, eye_y, WORLD["Eyes"][2])
     nodes = {}
     for name, parent, _ in JOINTS:
-        nodes[name] = gltf.node(name, LOCAL[name], parent=nodes.get(parent, top))
-    skin = gltf.skin([nodes[n] for n, _, _ in JOINTS], [inverse_translation(WORLD[n]) for n, _, _ in JOINTS],
+        p = world[parent] if parent else (0, 0, 0)
+        local = tuple(a - b for a, b in zip(world[name], p))
+        nodes[name] = gltf.node(name, local, parent=nodes.get(parent, top))
+    skin = gltf.skin([nodes[n] for n, _, _ in JOINTS], [inverse_translation(world[n]) for n, _, _ in JOINTS],
                      nodes["Root"])
     return nodes, skin
 
 
 def write_character(folder, file, build):
-    name, parts = build()
+    name, parts, eye_y = build()
     gltf = Gltf()
     top = gltf.node("Character")
-    nodes, skin = skeleton(gltf, top)
+    nodes, skin = skeleton(gltf, top, eye_y)
     triangles = 0
     for part_name in sorted(parts):
         g = parts[part_name]
