@@ -616,6 +616,14 @@ def stage(folder):
     for i in range(9):
         x = -3.6 + 0.9 * i
         g.add(box((0.5, 0.22, 0.06), hex_color("8f5a2c"), 0.03, (x + (0.1 if i % 2 else -0.1), -0.3, 1.31)))
+    # Rolling hills and round trees behind, paler with distance.
+    for x, z, r, color in ((-5.5, 9, 3.2, "86c48e"), (1.5, 11, 4.2, "94cca0"), (7, 9.5, 3.4, "86c48e"),
+                           (-2.5, 6, 2.4, "64ad5c"), (4.2, 6.5, 2.2, "64ad5c")):
+        g.add(sphere(r, hex_color(color), 4, 12, (x, -r * 0.35, z), squash=0.6))
+    # The trees stand in the gaps between the five as the camera sees them.
+    for x, z, h in ((-3.9, 4, 1.3), (-1.3, 4, 1.1), (1.3, 4, 1.2), (3.9, 4, 1.35), (-6.4, 5, 1.5), (6.4, 5, 1.4)):
+        g.add(cylinder(0.09, h * 0.5, hex_color("8f5a2c"), 6, (x, h * 0.25, z)))
+        g.add(sphere(h * 0.38, hex_color("4f9e38"), 3, 8, (x, h * 0.62, z)))
     gltf = Gltf()
     gltf.node("Stage", mesh=gltf.mesh("Stage", g))
     gltf.write(os.path.join(folder, "stage.glb"))
