@@ -1,7 +1,8 @@
 """The five playable characters and the motions they share.
 
-Every character stands on one skeleton (the same joints at the same places), so one set of clips in
-motions.glb drives them all through one controller. Each body part is its own mesh node, skinned to
+Every character stands on one skeleton (the same joints, at the same places but for the eyes), so one
+set of clips in motions.glb drives them all: the knights share theirs, while the jesters and the Chubby
+Knight have an idle, a run and a victory of their own. Each body part is its own mesh node, skinned to
 that skeleton, so the game can hide or dissolve a lost limb or a broken plate by its name. The top
 node of every model is "Character", which is where the clips' paths start.
 """
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
 from kit.gltf import Gltf, inverse_translation, quat_axis  # noqa: E402
-from kit.shapes import Geometry, box, cylinder, hex_color, sphere  # noqa: E402
+from kit.shapes import Geometry, banded_sphere, box, cone_between, cylinder, hex_color, sphere, tilt  # noqa: E402
 
 # One warm palette for all five; no red anywhere, since red marks what hurts.
 P = {name: hex_color(h) for name, h in {
@@ -44,21 +45,6 @@ for _name, _parent, _pos in JOINTS:
 HEAD_Y = 1.02  # centre of the big head
 
 
-def banded_sphere(radius, bands, sides=12, center=(0, 0, 0), squash=1.0):
-    """A faceted ball whose rings of faces take the colours of `bands`, top to bottom."""
-    g = sphere(radius, bands[0], len(bands), sides, (0, 0, 0), squash)
-    top = radius * squash
-    # Colour each face by the ring its centre lies in.
-    for f in range(0, len(g.indices), 3):
-        tri = g.indices[f:f + 3]
-        cy = sum(g.positions[i][1] for i in tri) / 3
-        phi = math.acos(max(-1.0, min(1.0, cy / top)))
-        ring = min(len(bands) - 1, int(phi / math.pi * len(bands)))
-        for i in tri:
-            g.colors[i] = bands[ring]
-    return g.moved(center)
-
-
 def part(*pieces, joint):
     """Joins pieces, binding to `joint` those not bound already (eyes keep their own joint)."""
     g = Geometry()
@@ -72,23 +58,6 @@ def eyes(*pieces):
     for p in pieces:
         g.add(p)
     return g.bind(J["Eyes"])
-
-
-def tilt(g, axis, degrees, pivot):
-    """Turns a piece about a pivot point."""
-    return g.moved((-pivot[0], -pivot[1], -pivot[2])).turned(axis, degrees).moved(pivot)
-
-
-def cone_between(a, b, r0, r1, color, sides=6):
-    """A tapered post from point a to point b."""
-    d = (b[0] - a[0], b[1] - a[1], b[2] - a[2])
-    length = math.sqrt(sum(x * x for x in d))
-    g = cylinder(r0, length, color, sides, (0, length / 2, 0), top_radius=r1)
-    # Aim +y along d: first tip toward z by the pitch, then turn about y by the heading.
-    pitch = math.degrees(math.acos(max(-1, min(1, d[1] / length))))
-    heading = math.degrees(math.atan2(d[0], d[2]))
-    g = g.turned("x", pitch).turned("y", heading)
-    return g.moved(a)
 
 
 # ---------- shared pieces ----------
