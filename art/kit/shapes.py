@@ -210,3 +210,39 @@ def ring_faces(g, pts, color, pole_at_end=True, split=False):
                 g.face([a, c, d], color)
             else:
                 g.face([a, b, c, d], color)
+<<<<<<< HEAD
+=======
+    return g.moved(center)
+
+
+def banded_sphere(radius, bands, sides=12, center=(0, 0, 0), squash=1.0):
+    """A faceted ball whose rings of faces take the colours of `bands`, top to bottom."""
+    g = sphere(radius, bands[0], len(bands), sides, (0, 0, 0), squash)
+    top = radius * squash
+    # Colour each face by the ring its centre lies in.
+    for f in range(0, len(g.indices), 3):
+        tri = g.indices[f:f + 3]
+        cy = sum(g.positions[i][1] for i in tri) / 3
+        phi = math.acos(max(-1.0, min(1.0, cy / top)))
+        ring = min(len(bands) - 1, int(phi / math.pi * len(bands)))
+        for i in tri:
+            g.colors[i] = bands[ring]
+    return g.moved(center)
+
+
+def tilt(g, axis, degrees, pivot):
+    """Turns a piece about a pivot point."""
+    return g.moved((-pivot[0], -pivot[1], -pivot[2])).turned(axis, degrees).moved(pivot)
+
+
+def cone_between(a, b, r0, r1, color, sides=6):
+    """A tapered post from point a to point b."""
+    d = (b[0] - a[0], b[1] - a[1], b[2] - a[2])
+    length = math.sqrt(sum(x * x for x in d))
+    g = cylinder(r0, length, color, sides, (0, length / 2, 0), top_radius=r1)
+    # Aim +y along d: first tip toward z by the pitch, then turn about y by the heading.
+    pitch = math.degrees(math.acos(max(-1, min(1, d[1] / length))))
+    heading = math.degrees(math.atan2(d[0], d[2]))
+    g = g.turned("x", pitch).turned("y", heading)
+    return g.moved(a)
+>>>>>>> chars
