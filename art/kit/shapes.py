@@ -210,9 +210,6 @@ def ring_faces(g, pts, color, pole_at_end=True, split=False):
                 g.face([a, c, d], color)
             else:
                 g.face([a, b, c, d], color)
-<<<<<<< HEAD
-=======
-    return g.moved(center)
 
 
 def banded_sphere(radius, bands, sides=12, center=(0, 0, 0), squash=1.0):
@@ -245,4 +242,3 @@ def cone_between(a, b, r0, r1, color, sides=6):
     heading = math.degrees(math.atan2(d[0], d[2]))
     g = g.turned("x", pitch).turned("y", heading)
     return g.moved(a)
->>>>>>> chars
