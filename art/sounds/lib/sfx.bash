@@ -15,3 +15,15 @@ mixto() {
         sox -R -D "$@" -r 44100 -c 1 -b 16 "$OUT" ${FX:-} norm "$peak"
     fi
 }
+# loopify LENGTH OVERLAP PEAK: turns $OUT, rendered OVERLAP seconds longer than LENGTH, into a loop of
+# LENGTH seconds: the part past the end fades out over the start while the start fades in (quarter
+# sines, so the power holds), which makes the last sample run straight on into the first; the peak
+# is levelled again.
+loopify() {
+    local len=$1 ovl=$2 peak=$3 d
+    d=$(mktemp -d)
+    sox -D "$OUT" "$d/head.wav" trim 0 "$len" fade q "$ovl"
+    sox -D "$OUT" "$d/tail.wav" trim "$len" "$ovl" fade q 0 "$ovl" "$ovl"
+    sox -D -m -v 1 "$d/head.wav" -v 1 "$d/tail.wav" "$OUT" trim 0 "$len" norm "$peak"
+    rm -rf "$d"
+}
