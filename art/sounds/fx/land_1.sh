@@ -1,0 +1,3 @@
+# Landing in armour, variant 1: a heavy thud and a clatter of plates.
+source sounds/lib/sfx.bash
+mixto -6 -v 0.7 "$(src synth 0.22 brownnoise lowpass 220 fade q 0.002 0.22 0.2)" -v 0.18 "$(src synth 0.2 sine 1800 synth 0.2 sine mix $(echo "1800*1.43" | bc) synth 0.2 sine mix $(echo "1800*2.31" | bc) fade l 0 0.2 0.19 delay 0.01)" -v 0.12 "$(src synth 0.2 sine 2030 fade l 0 0.2 0.19 delay 0.045)"

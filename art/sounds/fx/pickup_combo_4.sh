@@ -1,0 +1,3 @@
+# A coin in a combo, step 4: the chime 5 semitones up, so a chain climbs a scale.
+source sounds/lib/sfx.bash
+mixto -3 -v 0.5 "$(src synth 0.07 sine 2637.64 synth 0.07 sine mix $(echo "2637.64*2" | bc) fade l 0.002 0.07 0.06)" -v 0.5 "$(src synth 0.35 sine 3519.97 synth 0.35 sine mix $(echo "3519.97*2" | bc) fade l 0.003 0.35 0.34 delay 0.07)"

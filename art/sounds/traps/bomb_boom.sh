@@ -1,0 +1,3 @@
+# The bomb goes off: a deep boom rolling away, with debris on top.
+source sounds/lib/sfx.bash
+mixto -6 -v 0.6 "$(src synth 1.6 brownnoise lowpass 180 fade q 0.003 1.6 1.5)" -v 0.25 "$(src synth 0.6 sine 70-30 fade q 0.001 0.6 0.55)" -v 0.15 "$(src synth 0.5 whitenoise lowpass 4000 fade l 0.001 0.5 0.48)"

@@ -1,0 +1,4 @@
+# The Knight, his squeaky, startled voice.
+LINE="Oh no!"
+VOICE=en-gb-scotland+m1 PITCH=78 SPEED=185 SHIFT=550
+source sounds/voices/voice.bash
