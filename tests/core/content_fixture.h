@@ -11,6 +11,7 @@
 #include "core/character_database.h"
 #include "core/gameplay_data.h"
 #include "core/register.h"
+#include "engine/audio/register.h"
 #include "core/world_database.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         RegisterCoreTypes();
+        engine::RegisterAudioTypes();  // the characters name their hit sounds
         engine::Assets::SetRoot(std::string(BRACKENHOLT_TEST_CONTENT) + "/core");
         listener = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
             log.push_back({level, std::string(text)});
