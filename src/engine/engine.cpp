@@ -50,6 +50,11 @@ void Engine::SetFocused(bool focused) {
 }
 
 void Engine::Frame(bool draw) {
+    struct InFrame {
+        World& world;
+        explicit InFrame(World& w) : world(w) { world.inFrame = true; }
+        ~InFrame() { world.inFrame = false; }
+    } inFrame(world_);
     Scheduler& routines = Scheduler::Current();
     const double now = clock_.Now();
     const double real = std::clamp(now - lastClock_, 0.0, Time::kMaxFrame);

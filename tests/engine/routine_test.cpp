@@ -208,3 +208,21 @@ TEST_F(Routines, HeldBackLoadsStopAtNinetyPercentAndActivateTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LoadsAtOnce : engine::Component {
+    engine::Scene* got = reinterpret_cast<engine::Scene*>(1);
+    void OnFrame(float) override { got = engine::World::Current().LoadSceneNow("basic"); }
+};
+
+TEST_F(EngineTest, ASceneCannotLoadAtOnceInsideAFrame) {
+    engine::Scene* s = eng.world().LoadSceneNow("basic");
+    ASSERT_NE(s, nullptr);
+    auto& c = engine::Object::CreateIn(*s, nullptr, "Loader").Add<LoadsAtOnce>();
+    Run();
+    EXPECT_EQ(c.got, nullptr);  // refused: the frame still calls the scene's components
+    EXPECT_EQ(eng.world().ActiveScene(), s);
+}
+
+}  // namespace

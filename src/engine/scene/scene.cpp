@@ -126,6 +126,10 @@ std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(std::string_view name) {
 }
 
 Scene* World::LoadSceneNow(std::string_view name, LoadMode mode) {
+    if (inFrame) {
+        Error("scene '{}' cannot load at once inside a frame; load it asynchronously", name);
+        return nullptr;
+    }
     int index = BuildIndexOf(name);
     if (index < 0) {
         Error("scene '{}' is not in the build", name);

@@ -82,8 +82,11 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
-    /// Builds and activates a scene at once, outside the frame (start-up and tests).
+    /// Builds and activates a scene at once, outside the frame (start-up and tests). Inside a frame it
+    /// would destroy what the frame is still calling: there it refuses, and scenes load asynchronously.
     Scene* LoadSceneNow(std::string_view name, LoadMode mode = LoadMode::Single);
+    /// Set by the engine while a frame runs.
+    bool inFrame = false;
     /// The hook that builds a scene from its file; the scene loader sets it.
     std::function<std::unique_ptr<Scene>(const std::string& name, const std::string& path, int buildIndex)> builder;
 
