@@ -72,6 +72,20 @@ TEST_F(EngineTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_EQ(engine::FaultCount(), before + 1);
 }
 
+TEST_F(EngineTest, SegmentsAreLaidLeftToRightEachWhereTheOneBeforeEnds) {
+    engine::Scene* s = eng.world().LoadSceneNow("track");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Idea(), "Mind the gap, then run on.");
+    Object* row = s->Find("Segments");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Children().size(), 3u);
+    const float x[] = {0, 12, 16};  // the gap's length is its width + 1
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row->Children()[i]->transform().Position().x, x[i]) << i;
+    EXPECT_EQ(row->Children()[1]->Name(), "02 gap");
+    EXPECT_FLOAT_EQ(row->Children()[1]->Get<Probe>()->speed, 3);
+    EXPECT_FLOAT_EQ(row->Children()[2]->transform().LocalScale().x, 4);  // the template's default
+}
+
 struct BrokenCase {
     const char* yaml;
     const char* message;
@@ -107,18 +121,22 @@ TEST_P(ContentErrors, NameFileLineAndWhatWasExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scene, ContentErrors,
-    ::testing::Values(BrokenCase{"objects:\n  - name: A\n    components: [Nope]\n", ":3:18: unknown component 'Nope'"},
-                      BrokenCase{"objects:\n  - name: A\n    components:\n      - {type: Probe, sped: 1}\n",
-                                 ":4:23: Probe has no field 'sped' (expected one of: enabled, order, speed"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, speed: fast}\n",
-                                 "expected a number, found 'fast'"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, target: /Nowhere}\n",
-                                 "no object at '/Nowhere'"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, mood: Midnight}\n",
-                                 "expected one of: Morning, Noon, Dusk; found 'Midnight'"},
-                      BrokenCase{"objects:\n  - components:\n      - {type: Probe, onPoke: Probe.Fly}\n",
-                                 "has no operation 'Probe.Fly'"},
-                      BrokenCase{"objects:\n  - template: pillar\n    params: {width: 2}\n",
-                                 "template 'pillar' has no parameter 'width'"},
-                      BrokenCase{"objects:\n  - template: nothing\n", "no template 'nothing'"},
-                      BrokenCase{"objects:\n  - name: [unclosed\n", "scenes/broken.yaml:"}));
+    ::testing::Values(
+        BrokenCase{"objects:\n  - name: A\n    components: [Nope]\n", ":3:18: unknown component 'Nope'"},
+        BrokenCase{"objects:\n  - name: A\n    components:\n      - {type: Probe, sped: 1}\n",
+                   ":4:23: Probe has no field 'sped' (expected one of: enabled, order, speed"},
+        BrokenCase{"objects:\n  - components:\n      - {type: Probe, speed: fast}\n",
+                   "expected a number, found 'fast'"},
+        BrokenCase{"objects:\n  - components:\n      - {type: Probe, target: /Nowhere}\n", "no object at '/Nowhere'"},
+        BrokenCase{"objects:\n  - components:\n      - {type: Probe, mood: Midnight}\n",
+                   "expected one of: Morning, Noon, Dusk; found 'Midnight'"},
+        BrokenCase{"objects:\n  - components:\n      - {type: Probe, onPoke: Probe.Fly}\n",
+                   "has no operation 'Probe.Fly'"},
+        BrokenCase{"objects:\n  - template: pillar\n    params: {width: 2}\n",
+                   "template 'pillar' has no parameter 'width'"},
+        BrokenCase{"objects:\n  - template: nothing\n", "no template 'nothing'"},
+        BrokenCase{"objects:\n  - name: [unclosed\n", "scenes/broken.yaml:"},
+        BrokenCase{"segments:\n  - nolength\n",
+                   ":2:5: segment 'nolength': its template (templates/segments/nolength.yaml) states no 'length'"},
+        BrokenCase{"segments:\n  - {flat: {}, gap: {}}\n", ":2:5: a segment is its template's name"},
+        BrokenCase{"segments:\n  - flat: {lenght: 2}\n", "template 'segments/flat' has no parameter 'lenght'"}));

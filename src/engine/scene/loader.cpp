@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -35,6 +36,16 @@ bool IsObjectKey(std::string_view k) {
 class Builder {
 public:
     explicit Builder(Scene& scene) : scene_(scene) {}
+
+    /// A segment: a template instance laid at `x`; gives how far the next one starts, or null when its
+    /// template does not say.
+    std::optional<double> BuildSegment(const YAML::Node& n, Object* parent, LoadContext& ctx) {
+        std::optional<double> length;
+        segmentLength_ = &length;
+        BuildInstance(n, parent, ctx, nullptr);
+        segmentLength_ = nullptr;
+        return length;
+    }
 
     Object& BuildObject(const YAML::Node& node, Object* parent, LoadContext& ctx, bool* activeOut = nullptr) {
         YAML::Node n = ctx.Resolve(node);
@@ -226,8 +237,15 @@ private:
         inner.deferred = ctx.deferred;
         inner.root = nullptr;
         ++templateDepth_;
+        std::optional<double>* length = segmentLength_;
+        segmentLength_ = nullptr;  // only the segment's own template states the length
         bool innerActive = true;
         Object& o = BuildObject(tpl["object"], parent, inner, &innerActive);
+        if (length && tpl["length"]) {
+            double value = 0;
+            ReadValue(tpl["length"], value, inner);
+            *length = value;
+        }
         --templateDepth_;
         scopes_.push_back(std::move(scope));
 
@@ -321,6 +339,7 @@ private:
 
     Scene& scene_;
     int templateDepth_ = 0;
+    std::optional<double>* segmentLength_ = nullptr;
 
 public:
     std::vector<std::unique_ptr<ParamScope>> scopes_;
@@ -387,8 +406,10 @@ std::unique_ptr<Scene> SceneLoader::Build(const std::string& name, const std::st
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string key = it->first.as<std::string>();
         ctx.mark = it->first.Mark();
-        if (key != "objects") ctx.Fail(fmt::format("a scene file has no '{}' (expected objects)", key));
+        if (key != "objects" && key != "idea" && key != "segments")
+            ctx.Fail(fmt::format("a scene file has no '{}' (expected objects, idea, segments)", key));
     }
+    if (YAML::Node idea = root["idea"]) ReadValue(idea, scene->idea_, ctx);
     Builder builder(*scene);
     YAML::Node objects = root["objects"];
     if (objects && !objects.IsNull()) {
@@ -396,6 +417,42 @@ std::unique_ptr<Scene> SceneLoader::Build(const std::string& name, const std::st
         for (size_t i = 0; i < objects.size(); ++i) {
             LoadContext oc = ctx;
             builder.BuildObject(objects[i], nullptr, oc);
+        }
+    }
+    // Segments: templates under templates/segments/ laid left to right from x = 0, each where the one
+    // before it ends: "- gap: {width: 3}", or the bare name of one without parameters.
+    if (YAML::Node segments = root["segments"]; segments && !segments.IsNull()) {
+        if (!segments.IsSequence()) ctx.Fail("'segments' is a list of segments, like '- gap: {width: 3}'");
+        Object& row = Object::CreateIn(*scene, nullptr, "Segments");
+        double x = 0;
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const YAML::Node item = segments[i];
+            LoadContext sc = ctx;
+            sc.mark = item.Mark();
+            std::string name;
+            YAML::Node params;
+            if (item.IsScalar()) {
+                name = item.Scalar();
+            } else if (item.IsMap() && item.size() == 1) {
+                name = item.begin()->first.as<std::string>();
+                params = item.begin()->second;
+            } else {
+                sc.Fail("a segment is its template's name, alone or with its parameters: '- gap: {width: 3}'");
+            }
+            YAML::Node instance(YAML::NodeType::Map);
+            instance["template"] = "segments/" + name;
+            if (params && !params.IsNull()) instance["params"] = params;
+            instance["name"] = fmt::format("{:02} {}", i + 1, name);
+            instance["position"] = std::vector<double>{x, 0, 0};
+            const std::optional<double> length = builder.BuildSegment(instance, &row, sc);
+            sc.mark = item.Mark();
+            if (!length)
+                sc.Fail(
+                    fmt::format("segment '{}': its template (templates/segments/{}.yaml) states no 'length', how "
+                                "far the next segment starts",
+                                name, name));
+            if (*length < 0) sc.Fail(fmt::format("segment '{}' has a negative length", name));
+            x += *length;
         }
     }
     RunDeferred(deferred);

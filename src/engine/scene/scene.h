@@ -28,6 +28,8 @@ public:
     /// The first root of that name, or the object at a path "Root/Child".
     Object* Find(std::string_view path) const;
     Object& CreateRoot(std::string name);
+    /// A level's one line that says what it is about, from its file.
+    const std::string& Idea() const { return idea_; }
 
 private:
     friend class World;
@@ -36,7 +38,7 @@ private:
     void Adopt(std::unique_ptr<Object> o);
     std::unique_ptr<Object> Release(Object* o);
 
-    std::string name_, path_;
+    std::string name_, path_, idea_;
     int buildIndex_;
     bool activated_ = false, unloading_ = false;
     std::vector<std::unique_ptr<Object>> roots_;
