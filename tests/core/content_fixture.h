@@ -11,9 +11,9 @@
 #include "core/character_database.h"
 #include "core/gameplay_data.h"
 #include "core/register.h"
-#include "engine/audio/register.h"
 #include "core/world_database.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/register.h"
 #include "engine/core/log.h"
 #include "save_fixture.h"
 
