@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Random taps, holds, drags and suspends on every screen there is so far: no fault, and the game still
+# answers ordinary taps afterwards.
+set -euo pipefail
+playtest="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for scene in Mundo UiKit Ads Demo; do
+    printf 'monkey 20\nstate\n' >"$work/$scene.play"
+    "$playtest" --seed 5 --scene "$scene" --data-dir "$work/$scene" "$work/$scene.play" >/dev/null 2>"$work/$scene.log" ||
+        { cat "$work/$scene.log"; exit 1; }
+done
+# After the monkey, the map still leads on.
+printf 'monkey 10\nuntil scene Mundo\ntap Test Run\nuntil scene Demo\n' >"$work/after.play"
+"$playtest" --seed 9 --scene Mundo --data-dir "$work/after" "$work/after.play" >/dev/null 2>"$work/after.log" ||
+    { cat "$work/after.log"; exit 1; }
+echo "monkey: ok"
