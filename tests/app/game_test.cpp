@@ -37,3 +37,57 @@ TEST(GameTest, TheServicesArePresentWhateverSceneTheGameStartsIn) {
 }
 
 }  // namespace
+
+#include "app/register.h"
+#include "engine/assets/assets.h"
+#include "engine/core/folders.h"
+#include "engine/scene/loader.h"
+
+namespace {
+
+// Every scene of the build and every template, with every asset they name: built as the game builds
+// them, so any content mistake fails here with its file and line.
+TEST(ContentTest, EverySceneAndTemplateBuilds) {
+    char dir[] = "/tmp/brackenholt-content-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    engine::Folders::SetData(dir);
+    engine::Folders::SetContent(BRACKENHOLT_CONTENT_DIR);
+    engine::Assets::SetRoot(BRACKENHOLT_CONTENT_DIR);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::ManualClock clock;
+    engine::Engine eng(clock);
+    app::RegisterTypes();
+    auto platform = app::InstallSystems(eng, 320, 180, true);
+    ASSERT_NE(platform, nullptr);
+    engine::SceneLoader::Install(eng.world());
+    YAML::Node list = engine::SceneLoader::File("build.yaml")["scenes"];
+    ASSERT_TRUE(list && list.IsSequence());
+    int built = 0;
+    for (auto n : list) {
+        const std::string path = n.as<std::string>();
+        try {
+            auto scene = engine::SceneLoader::Build(std::filesystem::path(path).stem().string(), path, built);
+            EXPECT_NE(scene, nullptr) << path;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ++built;
+    }
+    EXPECT_GE(built, 10);
+    // And every template, spawned as the game spawns them, with its defaults.
+    eng.world().SetBuild({"scenes/Demo.yaml"});
+    ASSERT_NE(eng.world().LoadSceneNow("Demo"), nullptr);
+    int spawned = 0;
+    for (const std::string& file : engine::SceneLoader::List("templates")) {
+        std::string name = file.substr(std::string("templates/").size());
+        name = name.substr(0, name.size() - std::string(".yaml").size());
+        EXPECT_NE(engine::SceneLoader::Spawn(engine::Template{name}), nullptr) << name;
+        ++spawned;
+    }
+    EXPECT_GE(spawned, 20);
+    eng.Shutdown();
+    platform.reset();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
