@@ -234,3 +234,10 @@ def single(folder, name, geometry):
     m.node(name, geometry)
     m.write(folder, name)
     return m
+
+
+def save_single(folder, name, geometry):
+    """Writes a model of one node, named like its file."""
+    m = Model()
+    m.node(name, geometry)
+    m.write(folder, name)

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
-from kit.props import C, Model, flat, mix, ngon, prism, slab, spike  # noqa: E402
+from kit.props import C, Model, flat, mix, ngon, prism, slab, spike, save_single  # noqa: E402
 from kit.shapes import Geometry, box, cylinder  # noqa: E402
 
 DEPTH = 3.0
@@ -249,9 +249,7 @@ def bridge_plank():
 
 def main(folder):
     def save(name, geometry):
-        m = Model()
-        m.node(name, geometry)
-        m.write(folder, name)
+        save_single(folder, name, geometry)
 
     for length in (1, 2, 4, 8):
         save("ground_%d" % length, straight(length, seed=length))

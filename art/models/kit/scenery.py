@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", ".."))
-from kit.props import C, Model, blob, dome, flat, mix, ngon, prism, shade_by_height, slab, soften  # noqa: E402
+from kit.props import C, Model, blob, dome, flat, mix, ngon, prism, shade_by_height, slab, soften, save_single  # noqa: E402
 from kit.shapes import Geometry, box, cylinder, sphere  # noqa: E402
 
 
@@ -148,9 +148,7 @@ def far_castle():
 
 def main(folder):
     def save(name, geometry):
-        m = Model()
-        m.node(name, geometry)
-        m.write(folder, name)
+        save_single(folder, name, geometry)
 
     save("scenery_wall", wall())
     save("scenery_tower", tower())
