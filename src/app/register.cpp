@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/type.h"
 #include "engine/widgets/register.h"
+#include "level/register.h"
 #include "menus/register.h"
 #include "platform/register.h"
 #include "services/register.h"
@@ -34,6 +35,7 @@ void RegisterTypes() {
     ui::RegisterUiTypes();
     ui::InstallStockHooks();
     menus::RegisterMenuTypes();
+    level::RegisterLevelTypes();
 }
 
 namespace {
