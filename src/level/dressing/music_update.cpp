@@ -73,8 +73,9 @@ void MusicUpdate::KeepPair(engine::Scene&, engine::LoadMode) {
     // level's tune goes back where its slow twin is.
     sound->SelectedClipIndex = pairedIndex_;
     music.clip = normalClip_;
+    // Setting the time of a playing source plays it from there.
     music.SetTime(slowTrackSource && slowTrackSource->IsPlaying() ? slowTrackSource->Time() : 0.0f);
-    music.Play();
+    if (!music.IsPlaying()) music.Play();
 }
 
 void MusicUpdate::ResetTracks() {
