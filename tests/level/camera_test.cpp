@@ -6,11 +6,11 @@
 #include "engine/scene/object.h"
 #include "level/camera/camera_controller.h"
 #include "level/camera/follow.h"
-#include "level_fixture.h"
+#include "scenery_fixture.h"
 
 namespace {
 
-class CameraTest : public LevelTest {
+class CameraTest : public SceneryTest {
 protected:
     void SetUp() override {
         Open({"Rig"});

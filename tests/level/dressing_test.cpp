@@ -6,7 +6,7 @@
 #include "engine/render/render_system.h"
 #include "level/dressing/level_mood.h"
 #include "level/dressing/level_setup.h"
-#include "level_fixture.h"
+#include "scenery_fixture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(LevelMoodTest, EachMoodResolvesToItsLightCloudsAndBackground) {
     EXPECT_FALSE(LevelMood(LevelMoodType::Noon, false, nullptr).Light());
 }
 
-class DressingTest : public LevelTest {
+class DressingTest : public SceneryTest {
 protected:
     void SetUp() override {
         Open({"Dressing"});

@@ -6,11 +6,11 @@
 #include "core/sound_manager.h"
 #include "core/world_database.h"
 #include "level/dressing/music_update.h"
-#include "level_fixture.h"
+#include "scenery_fixture.h"
 
 namespace {
 
-class MusicTest : public LevelTest {
+class MusicTest : public SceneryTest {
 protected:
     void SetUp() override { Open({"Music"}); }
     void Load(bool bonus) {
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         WorldDatabase::SetCurrentLevel(nullptr);
-        LevelTest::TearDown();
+        SceneryTest::TearDown();
     }
     std::string Playing() const { return hub->musicSource->clip ? hub->musicSource->clip->name : ""; }
     std::string SlowPlaying() const { return music->slowTrackSource->clip ? music->slowTrackSource->clip->name : ""; }
