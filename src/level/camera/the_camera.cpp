@@ -42,6 +42,8 @@ std::string TheCamera::Title(const LevelAsset* level, bool tutorial) {
     return fmt::format("{}Level {}", level->IsBonus() ? "Bonus " : "", n);
 }
 
+bool TheCamera::Arrived(float cameraX, float spawnX) { return cameraX - spawnX <= kArrival; }
+
 int32_t TheCamera::Step(int32_t index, int ratio, int32_t max) {
     if (ratio == 0) return index;
     index += ratio == 1 ? 1 : -1;
@@ -71,9 +73,10 @@ void TheCamera::OnFirstRun() {
     if (indexText) indexText->SetText(std::to_string(Settings::CameraOption() + 1));
     CameraOptionsMax = CameraDatabase::GetAssetCount() - 1;
 
-    if (engine::Object* finish = engine::World::Current().FindWithTag("FinalLevel"))
-        startPos = finish->transform().Position();
     if (hub && hub->StartPos) endPos = hub->StartPos->transform().Position();
+    // Without its end marked there is nothing to fly over: the intro ends at its first step.
+    engine::Object* finish = engine::World::Current().FindWithTag("FinalLevel");
+    startPos = finish ? finish->transform().Position() : endPos;
     transform().SetPositionAndRotation({startPos.x, ShowLevelPosition.y, ShowLevelPosition.z},
                                        engine::EulerToQuat(ShowLevelRotation));
     StartRoutine(ShowLevel());
@@ -83,7 +86,7 @@ engine::Routine TheCamera::ShowLevel() {
     SetEnabled(false);
     if (cameraRig) cameraRig->object().SetActive(false);
     while (true) {
-        if (std::fabs(transform().Position().x - endPos.x) <= kArrival || goToEnd) break;
+        if (Arrived(transform().Position().x, endPos.x) || goToEnd) break;
         transform().Translate(glm::vec3(-1, 0, 0) * ShowLevelCameraSpeed * engine::Time::FixedDeltaTime());
         co_await engine::NextPhysicsStep();
     }

@@ -52,8 +52,10 @@ public:
     static std::string Title(const LevelAsset* level, bool tutorial);
     /// The preset index after a step: +1 for ratio 1, -1 for any other non-zero ratio, wrapping in 0..max.
     static int32_t Step(int32_t index, int ratio, int32_t max);
-    /// Within 1.0 of the spawn's x, the fly-over is over.
+    /// Within 1.0 of the spawn's x, the fly-over is over; a camera already past it (a level's end marked
+    /// left of its spawn) has nowhere to go either.
     static constexpr float kArrival = 1.0f;
+    static bool Arrived(float cameraX, float spawnX);
 
     static void Describe(engine::Type<TheCamera>& t);
 
