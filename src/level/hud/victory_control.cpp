@@ -80,6 +80,12 @@ std::string VictoryControl::ComboText(int32_t highCombo, const std::vector<int32
     return text;
 }
 
+std::string VictoryControl::Caption(const ChallengeStruct& c) {
+    if (!c.Name.empty()) return c.Name;
+    const auto type = static_cast<size_t>(c.Type);
+    return type < LevelAsset::challengeName.size() ? LevelAsset::challengeName[type] : std::string();
+}
+
 int32_t VictoryControl::Deaths() const {
     const IngameManager* hub = IngameManager::Instance();
     return hub && hub->CheckTracker ? hub->CheckTracker->deaths : 0;
@@ -103,7 +109,7 @@ void VictoryControl::OnFirstRun() {
             const auto type = static_cast<size_t>(c.Type);
             if (row.ChallengeSprite && type < ChallengeTypeSprite.size())
                 row.ChallengeSprite->SetSprite(ChallengeTypeSprite[type]);
-            if (row.ChallangeName) row.ChallangeName->SetText(c.Name);
+            if (row.ChallangeName) row.ChallangeName->SetText(VictoryControl::Caption(c));
             if (row.ChallengeCount) row.ChallengeCount->SetText(CountText(c.Type, 0, c.Goal));
         }
         wasCompletedBefore_ = level->IsComplete();
@@ -388,7 +394,7 @@ void GameChallenges::OnCreate() {
         const auto type = static_cast<size_t>(c.Type);
         if (row.ChallengeSprite && type < ChallengeTypeSprite.size())
             row.ChallengeSprite->SetSprite(ChallengeTypeSprite[type]);
-        if (row.ChallangeName) row.ChallangeName->SetText(c.Name);
+        if (row.ChallangeName) row.ChallangeName->SetText(VictoryControl::Caption(c));
         if (row.ChallengeCount)
             row.ChallengeCount->SetText(c.Type == ChallengeType::TIME ? fmt::format("{0}s", c.Goal)
                                                                       : std::to_string(c.Goal));

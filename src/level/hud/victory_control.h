@@ -101,6 +101,8 @@ public:
     static std::string ComboText(int32_t highCombo, const std::vector<int32_t>& sorted, float lesserPercent);
     /// The count of a row: "{0}/{1}s" for TIME, "{0}/{1}" for the others.
     static std::string CountText(ChallengeType type, int32_t value, int32_t goal);
+    /// The challenge's caption, or its kind's when content gave none.
+    static std::string Caption(const ChallengeStruct& c);
     /// The victory screen's boast.
     std::string ShareText() const;
 
