@@ -6,6 +6,7 @@
 #include "level/hud/combo_counter.h"
 #include "level/hud/king_control.h"
 #include "level/hud/victory_control.h"
+#include "level/hud/victory_showcase.h"
 #include "level/knight/knight_lines.h"
 
 namespace level {
@@ -34,6 +35,7 @@ void RegisterLevelTypes() {
     r.Component<KingControl>("KingControl");
     r.Component<KnightLines>("KnightLines");
     r.Component<BalloonScript>("BalloonScript");
+    r.Component<VictoryShowcase>("VictoryShowcase");
 }
 
 }  // namespace level

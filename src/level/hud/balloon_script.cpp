@@ -68,14 +68,15 @@ void BalloonScript::OnAfterFrame(float) {
     if (!target || !camera || !rect) return;
     const glm::vec3 p = camera->WorldToScreenPoint(target->transform().Position() + offset);
     if (p.z <= 0) return;
-    // Kept whole on the screen: the pivot is at the tail, bottom centre of the balloon.
+    // Kept whole on the screen: the pivot is at the tip of the tail, on the balloon's bottom edge.
     const float scale = rect->CanvasScale();
     const glm::vec2 size = rect->ScreenRect().Size();
     const glm::vec2 screen{static_cast<float>(engine::render::Screen::Width()),
                            static_cast<float>(engine::render::Screen::Height())};
     const glm::vec2 m = margin * scale;
+    const float left = m.x + size.x * rect->pivot.x, right = screen.x - m.x - size.x * (1 - rect->pivot.x);
     glm::vec2 pixel{p.x, p.y};
-    pixel.x = std::clamp(pixel.x, m.x + size.x * 0.5f, std::max(m.x + size.x * 0.5f, screen.x - m.x - size.x * 0.5f));
+    pixel.x = std::clamp(pixel.x, left, std::max(left, right));
     pixel.y = std::clamp(pixel.y, m.y, std::max(m.y, screen.y - m.y - size.y));
     rect->SetScreenPosition(pixel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The knight's speech balloon: a random line of a kind, rate limited so that callers may ask every
 // frame. Silent while dialogs are off and in the tutorial. It hangs on the HUD over the knight's head,
-// following him across the screen and kept inside it.
+// its pivot at the tip of its tail, following him across the screen and kept inside it.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -29,8 +29,8 @@ public:
     bool CanSay = true;
     /// Whom the balloon hangs over; the hub's knight when unset.
     engine::Ref<engine::Object> follow;
-    glm::vec3 offset{0, 2.1f, 0};  ///< world units above the followed object
-    glm::vec2 margin{12, 12};      ///< reference units kept free at the screen's edges
+    glm::vec3 offset{0, 1.75f, 0};  ///< world units above the followed object
+    glm::vec2 margin{12, 12};       ///< reference units kept free at the screen's edges
 
     void SaySentence(SentenceType type);
     /// Background off, text empty; the rate limit runs on.

@@ -44,6 +44,7 @@ int32_t LevelNumber(const LevelAsset* level) { return level ? WorldDatabaseExten
 void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("levelName", &VictoryControl::levelName);
     t.Field("Main", &VictoryControl::Main);
+    t.Field("Veil", &VictoryControl::Veil);
     t.Field("objectives", &VictoryControl::objectives);
     t.Field("Challenges", &VictoryControl::Challenges);
     t.Field("ChallengeTypeSprite", &VictoryControl::ChallengeTypeSprite);
@@ -62,7 +63,7 @@ void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("kingImage", &VictoryControl::kingImage);
     t.Field("kingSprites", &VictoryControl::kingSprites);
     t.Field("kingSounds", &VictoryControl::kingSounds);
-    t.Operation("FinishLevel", &VictoryControl::FinishLevel);
+    t.Operation("FinishLevel", static_cast<void (VictoryControl::*)()>(&VictoryControl::FinishLevel));
     t.Operation("VictoryScreen", &VictoryControl::VictoryScreen);
     t.Operation("ResetScreen", &VictoryControl::ResetScreen);
     t.Operation("WinShare", &VictoryControl::WinShare);
@@ -82,8 +83,10 @@ std::string VictoryControl::ComboText(int32_t highCombo, const std::vector<int32
 
 std::string VictoryControl::Caption(const ChallengeStruct& c) {
     if (!c.Name.empty()) return c.Name;
+    static const std::array<std::string, 4> captions = {"Finish in time", "Few stops", "Best combo",
+                                                        "Reach the finish"};
     const auto type = static_cast<size_t>(c.Type);
-    return type < LevelAsset::challengeName.size() ? LevelAsset::challengeName[type] : std::string();
+    return type < captions.size() ? captions[type] : std::string();
 }
 
 int32_t VictoryControl::Deaths() const {
@@ -95,7 +98,7 @@ void VictoryControl::OnFirstRun() {
     level = WorldDatabase::CurrentLevel();
     gameplayData = GameplayDataInfo::Instance();
     const int32_t n = LevelNumber(level);
-    if (levelName) levelName->SetText(n <= 0 ? std::string("Tutorial") : std::to_string(n));
+    if (levelName) levelName->SetText(n <= 0 ? std::string("Tutorial") : fmt::format("Level {}", n));
     if (level && level->StageComplete() < 0) {
         level->SetStageComplete(0);
         level->SaveDataToPrefs();
@@ -116,6 +119,7 @@ void VictoryControl::OnFirstRun() {
     }
     SetActive(starPanel, false);
     SetActive(Main, false);
+    SetActive(Veil, false);
 }
 
 VictoryScore VictoryControl::ScoreRun(LevelAsset& level, const GameplayData& data, const RunResults& run) {
@@ -183,11 +187,23 @@ VictoryScore VictoryControl::ScoreRun(LevelAsset& level, const GameplayData& dat
 void VictoryControl::FinishLevel() {
     IngameManager* hub = IngameManager::Instance();
     ComboCounter* combo = hub ? hub->ComboManager.Get() : nullptr;
-    PlayerScript* knight = hub ? hub->Player.Get() : nullptr;
+    const PlayerScript* knight = hub ? hub->Player.Get() : nullptr;
     if (combo) {
         combo->EndCombo();
         combo->SortComboList();
     }
+    RunResults run;
+    run.playTime = hub && hub->Clock ? hub->Clock->PlayTime : 0;
+    run.stops = knight ? knight->StopCount : 0;
+    run.stopTime = knight ? knight->StopTime : 0;
+    run.highCombo = combo ? combo->highCombo : 0;
+    if (combo) run.combos = combo->comboList;
+    run.deaths = Deaths();
+    FinishLevel(run);
+}
+
+void VictoryControl::FinishLevel(const RunResults& run) {
+    IngameManager* hub = IngameManager::Instance();
     if (hub) {
         if (SoundManager* sound = SoundManager::instance.Get(); sound && sound->musicSource && hub->MusicManager) {
             sound->musicSource->clip = hub->MusicManager->VictoryScreenTrack;
@@ -195,30 +211,24 @@ void VictoryControl::FinishLevel() {
             sound->musicSource->Play();
         }
         if (hub->LevelSettings) hub->LevelSettings->SetThunderAllowed(false);
-        if (knight) knight->ControlEnabled = false;
+        if (hub->Player) hub->Player->ControlEnabled = false;
         if (hub->PlayerInput) hub->PlayerInput->object().SetActive(false);
         if (hub->ButtonManager) SetActive(hub->ButtonManager->pauseButton, false);
         if (hub->KingManager) hub->KingManager->HideKing();
     }
-    ExtensionMethods::Invoke(
+    victoryScreenCall_.Stop();
+    victoryScreenCall_ = ExtensionMethods::Invoke(
         *this, [this] { VictoryScreen(); }, kVictoryScreenDelay);
     if (Fireworks* fireworks = hub && hub->FireworksManager ? hub->FireworksManager.Get() : object().Get<Fireworks>())
         fireworks->ActivateFireworks();
 
     if (!level || !gameplayData) return;
     const int32_t oldStars = level->Stars();
-    RunResults run;
-    run.playTime = hub && hub->Clock ? hub->Clock->PlayTime : 0;
-    run.stops = knight ? knight->StopCount : 0;
-    run.highCombo = combo ? combo->highCombo : 0;
-    if (combo) run.combos = combo->comboList;
-    run.deaths = Deaths();
     const VictoryScore scored = ScoreRun(*level, *gameplayData, run);
     objCoins = scored.objCoins;
     challengeComplete = scored.challengeComplete;
     challengeGotScore = scored.challengeGotScore;
     totalCoinsFinal = scored.TotalCoins();
-    scored_ = true;
 
     if (counters.size() > 0 && counters[0])
         counters[0]->SetText(ComboText(run.highCombo, run.combos, lesserCombosFontSizePercent));
@@ -231,7 +241,7 @@ void VictoryControl::FinishLevel() {
     using T = Analytics::StageEventType;
     Analytics::StageEvent(level->ParentWorld(), level->ParentCharacter(), level->ParentChapter(), level->Id(),
                           {{T::DeathCount, int64_t{run.deaths}},
-                           {T::StopTime, int64_t{knight ? static_cast<int32_t>(knight->StopTime) : 0}},
+                           {T::StopTime, int64_t{static_cast<int32_t>(run.stopTime)}},
                            {T::StopCount, int64_t{run.stops}},
                            {T::HighCombo, int64_t{run.highCombo}},
                            {T::TimeTotal, int64_t{static_cast<int32_t>(run.playTime)}},
@@ -259,6 +269,7 @@ void VictoryControl::FinishLevel() {
 void VictoryControl::VictoryScreen() {
     IngameManager* hub = IngameManager::Instance();
     if (DeathCounterText) DeathCounterText->SetText(std::to_string(Deaths()));
+    SetActive(Veil, true);
     SetActive(Main, true);
     if (kingImage && !kingSprites.empty())
         kingImage->SetSprite(
@@ -336,6 +347,8 @@ engine::Routine VictoryControl::StarSoundRoutine(int star) {
 }
 
 void VictoryControl::ResetScreen() {
+    // A replay while the screen still counts ends the count.
+    StopAllRoutines();
     IngameManager* hub = IngameManager::Instance();
     if (level && level->Id() > 0) {
         for (auto& star : starsObjects) SetActive(star, false);
@@ -354,6 +367,7 @@ void VictoryControl::ResetScreen() {
     }
     SetActive(hiScoreSprite, false);
     SetActive(Main, false);
+    SetActive(Veil, false);
 }
 
 std::string VictoryControl::ShareText() const {
@@ -467,7 +481,8 @@ engine::Routine Fireworks::Fire() {
             FireworksList[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(FireworksList.size())))];
         if (rocket && !rocket->object().ActiveSelf()) {
             rocket->object().SetActive(true);
-            rocket->transform().SetPosition(KnightPosition() + glm::vec3(engine::Random::Range(-5.0f, 5.0f), 0.5f, 7));
+            // Around the knight and behind him, from the common parent two units over his head.
+            rocket->transform().SetLocalPosition(glm::vec3(engine::Random::Range(-5.0f, 5.0f), 0.5f, 7));
             rocket->Play();
             StartRoutine(SwitchOff(rocket));
             co_await engine::GameSeconds(engine::Random::Range(MinSequenceTime, MaxSequenceTime));

@@ -41,6 +41,7 @@ struct ChallengesPlaces {
 struct RunResults {
     float playTime = 0;  ///< game seconds on the level clock
     int32_t stops = 0;
+    float stopTime = 0;  ///< game seconds stopped
     int32_t highCombo = 0;
     std::vector<int32_t> combos;  ///< finished chains, longest first
     int32_t deaths = 0;
@@ -64,6 +65,7 @@ public:
     std::vector<ChallengeStruct> currentChallenges;
     engine::Ref<engine::widgets::Label> levelName;
     engine::Ref<engine::Object> Main;  ///< the victory screen's main panel
+    engine::Ref<engine::Object> Veil;  ///< shown and hidden with Main, behind it
     engine::Ref<engine::Object> objectives;
     std::array<ChallengesPlaces, 3> Challenges;
     std::vector<std::shared_ptr<engine::render::Sprite>> ChallengeTypeSprite, ChallengeTypeSpriteCompleted;
@@ -89,7 +91,10 @@ public:
     int32_t totalCoinsFinal = 0;
 
     bool wasCompletedBefore() const { return wasCompletedBefore_; }
+    /// The finish, scored from the run as the hub's knight, clock, tracker and combo counter hold it.
     void FinishLevel();
+    /// The finish, scored from the results given.
+    void FinishLevel(const RunResults& run);
     void VictoryScreen();
     void ResetScreen();
     void WinShare();
@@ -101,7 +106,7 @@ public:
     static std::string ComboText(int32_t highCombo, const std::vector<int32_t>& sorted, float lesserPercent);
     /// The count of a row: "{0}/{1}s" for TIME, "{0}/{1}" for the others.
     static std::string CountText(ChallengeType type, int32_t value, int32_t goal);
-    /// The challenge's caption, or its kind's when content gave none.
+    /// The challenge's caption, or one that says what its kind asks when content gave none.
     static std::string Caption(const ChallengeStruct& c);
     /// The victory screen's boast.
     std::string ShareText() const;
@@ -116,7 +121,7 @@ private:
     engine::Routine StarSoundRoutine(int star);
     int32_t Deaths() const;
     bool wasCompletedBefore_ = false;
-    bool scored_ = false;
+    engine::RoutineHandle victoryScreenCall_;
 };
 
 class GameChallenges : public engine::Component {
