@@ -2,17 +2,46 @@
 
 #include "core/data_asset.h"
 #include "engine/scene/type.h"
+#include "level/dressing/level_setup.h"
+#include "level/dressing/music_update.h"
+#include "level/hub/ingame_manager.h"
 #include "level/hud/balloon_script.h"
 #include "level/hud/combo_counter.h"
+#include "level/hud/death_panel.h"
 #include "level/hud/king_control.h"
+#include "level/hud/minimap.h"
+#include "level/hud/power_ups.h"
 #include "level/hud/victory_control.h"
 #include "level/hud/victory_showcase.h"
 #include "level/knight/knight_lines.h"
+#include "level/knight/knight_model.h"
+#include "level/knight/player_input.h"
+#include "level/knight/player_script.h"
+#include "level/knight/steps.h"
+#include "level/run/checkpoints.h"
+#include "level/run/script_button.h"
+#include "level/share/screen_capture.h"
+#include "level/traps/trap_sounds.h"
+#include "level/tutorial/interactions.h"
 
 namespace level {
 
 void RegisterLevelTypes() {
     auto& r = engine::TypeRegistry::Get();
+
+    // The knight, his input, the hub and the run's flow.
+    r.Component<PlayerScript>("PlayerScript");
+    r.Component<Torvane::Inputs::PlayerInput>("PlayerInput");
+    r.Component<IngameManager>("IngameManager");
+    r.Component<ScriptButton>("ScriptButton");
+    r.Component<CheckpointManager>("CheckpointManager");
+    r.Component<CheckpointTracker>("CheckpointTracker");
+    r.Component<ClockScript>("ClockScript");
+    r.Component<Steps>("Steps");
+    r.Enum<LimbManager::type>("LimbManager.type", {{"BlackKnight", 0}, {"IronJester", 1}, {"None", 2}});
+    r.Component<LimbManager>("LimbManager");
+    r.Component<KnightPicker>("KnightPicker");
+    r.Component<FlipNormals>("FlipNormals");
 
     // Combos, victory and scoring, the king, the knight's voice and balloon.
     r.Enum<KingMood>("KingMood", {{"Die", 0}, {"Stop", 1}, {"Combo", 2}, {"Victory", 3}});
@@ -33,9 +62,30 @@ void RegisterLevelTypes() {
     r.Component<GameChallenges>("GameChallenges");
     r.Component<Fireworks>("Fireworks");
     r.Component<KingControl>("KingControl");
-    r.Component<KnightLines>("KnightLines");
     r.Component<BalloonScript>("BalloonScript");
+    r.Component<KnightLines>("KnightLines");
     r.Component<VictoryShowcase>("VictoryShowcase");
+
+    // The HUD: power-ups, death panel, minimap, graveyard, snapshot.
+    r.Component<PowerUpManager>("PowerUpManager");
+    r.Component<DeathPanel>("DeathPanel");
+    r.Component<MinimapControl>("MinimapControl");
+    r.Component<Graveyard>("Graveyard");
+    r.Component<ScreenCapture>("ScreenCapture");
+
+    // Dressing and music.
+    r.Component<LevelSetup>("LevelSetup");
+    r.Component<MusicUpdate>("MusicUpdate");
+
+    // Traps and props.
+    r.Component<TrapSounds>("TrapSounds");
+
+    // Interactions and the tutorial.
+    r.Component<InteractionAction>("InteractionAction");
+    r.Component<InteractionOnTrigger>("InteractionOnTrigger");
+    r.Component<TimerToInteract>("TimerToInteract");
+    r.Component<TutorialHint>("TutorialHint");
+    r.Component<Tutorial>("Tutorial");
 }
 
 }  // namespace level

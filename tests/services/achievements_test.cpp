@@ -129,7 +129,8 @@ TEST_F(AchievementsTest, AFinishedLevelQueuesStarAchievementsAndScores) {
     Step();
     LevelAsset* first = WorldDatabase::PeekLevelAt(1, 0, 0, 1);
     first->SetStageComplete(1);
-    for (int i = 0; i < 3; ++i) first->SetChallenge(i, first->Challenges()[static_cast<size_t>(i)].Type == ChallengeType::COMBO ? 99 : 1);
+    for (int i = 0; i < 3; ++i)
+        first->SetChallenge(i, first->Challenges()[static_cast<size_t>(i)].Type == ChallengeType::COMBO ? 99 : 1);
     first->SetHighScore(900);
     first->SaveDataToPrefs();
     VictoryControl::OnLevelFinished.Raise(*first);

@@ -245,6 +245,7 @@ void VictoryControl::FinishLevel(const RunResults& run) {
                            {T::StopCount, int64_t{run.stops}},
                            {T::HighCombo, int64_t{run.highCombo}},
                            {T::TimeTotal, int64_t{static_cast<int32_t>(run.playTime)}},
+                           {T::ChecksUsed, hub && hub->CheckPoints ? hub->CheckPoints->ConvertChecks() : std::string()},
                            {T::Status, int64_t{1}},
                            {T::Stars, int64_t{scored.stars}}});
 
@@ -361,6 +362,7 @@ void VictoryControl::ResetScreen() {
         }
     }
     if (hub && hub->LevelSettings) hub->LevelSettings->SetThunderAllowed(true);
+    if (hub && hub->MusicManager) hub->MusicManager->ResetTracks();
     if (hub && hub->MinimapManager) {
         if (hub->MinimapManager->finishMap) hub->MinimapManager->finishMap->SetEnabled(false);
         SetActive(hub->MinimapManager->MinimapGraveyard, false);

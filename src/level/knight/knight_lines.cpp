@@ -78,8 +78,11 @@ void KnightLines::PlaySound(SoundTrigger trigger, bool randomPitch) {
     if (clips.empty()) return;
     const auto& clip = clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySingle(clip, randomPitch);
+    // The next line may start in the last half second of this one, but our lines are short and
+    // trimmed, so it waits for most of this one whatever its length.
+    const float length = clip ? clip->Length() : 0;
     StopAllRoutines();
-    StartRoutine(Speaking(clip ? clip->Length() - 0.5f : 0));
+    StartRoutine(Speaking(std::max(length - 0.5f, length * kLeastSpoken)));
 }
 
 engine::Routine KnightLines::Speaking(float seconds) {

@@ -66,6 +66,8 @@ public:
     /// The chance of staying silent, by trigger.
     std::array<float, 6> triggerRatiosValues{0.65f, 0, 0.65f, 0, 0, 0.3f};
     bool canSpeak = true;
+    /// The share of a line that plays before the next may start.
+    static constexpr float kLeastSpoken = 0.8f;
 
     void PlaySound(SoundTrigger trigger, bool randomPitch);
     /// Picks the voice again, then plays the trigger at its own pitch; for bindings.
