@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "level/camera/camera_controller.h"
 #include "level/camera/the_camera.h"
+#include "level/dressing/music_update.h"
+#include "level/hub/ingame_manager.h"
 #include "level_fixture.h"
 
 namespace {
@@ -53,6 +55,12 @@ TEST_F(IntroCameraTest, TheFlyOverGoesFromTheLevelsEndToTheSpawnThenTheRigTakesT
     EXPECT_FALSE(rig->object().ActiveInHierarchy());
     const float start = IntroX();
     EXPECT_GT(start, 40);
+    // The fly-over plays the normal version of the tune, the slow one faded out.
+    MusicUpdate& music = *Hub().MusicManager;
+    Seconds(1.2);
+    EXPECT_EQ(music.SlowTrackVolume(), MusicUpdate::kSilent);
+    EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kFull);
+    EXPECT_FALSE(music.Enabled());
     float last = start;
     for (int i = 0; i < 60 * 10 && intro->object().ActiveInHierarchy(); ++i) {
         last = IntroX();
@@ -63,6 +71,7 @@ TEST_F(IntroCameraTest, TheFlyOverGoesFromTheLevelsEndToTheSpawnThenTheRigTakesT
     EXPECT_LE(last - 2, TheCamera::kArrival);
     EXPECT_GT(last - 2, TheCamera::kArrival - 30.0f / 60);
     EXPECT_TRUE(rig->object().ActiveInHierarchy());
+    EXPECT_TRUE(music.Enabled());
     Step(61);
     const CameraAsset* preset = CameraDatabase::GetAt(Settings::CameraOption());
     EXPECT_EQ(rig->Offset(), preset->Offset());

@@ -3,6 +3,7 @@
 
 #include "core/player_prefs.h"
 #include "level/dressing/level_setup.h"
+#include "level/dressing/music_update.h"
 #include "level_fixture.h"
 
 namespace {
@@ -20,6 +21,25 @@ TEST_F(LevelDressingTest, EnteringALevelOpensItInTheStoreAndDressesItByItsRecord
     EXPECT_EQ(setup.addedParticles[0]->Name(), "Leaves");
     EXPECT_EQ(setup.addClouds.size(), 3u);
     EXPECT_FALSE(setup.Storming());
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
+TEST_F(LevelDressingTest, TheSlowTwinComesInWhileTheKnightStandsAndGoesWhenHeRuns) {
+    StartLevel("w1c0c0l1");
+    MusicUpdate& music = *Hub().MusicManager;
+    BeginRun();
+    // Waiting for the run to start, he had no control: the slow version was coming in.
+    EXPECT_GT(music.SlowTrackVolume(), MusicUpdate::kSilent);
+    Seconds(1.5);
+    EXPECT_EQ(music.SlowTrackVolume(), MusicUpdate::kSilent);
+    EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kFull);
+    Down(1, true);
+    Seconds(1.5);
+    EXPECT_EQ(music.SlowTrackVolume(), MusicUpdate::kFull);
+    EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kSilent);
+    Up(1);
+    Seconds(1.5);
+    EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kFull);
     EXPECT_EQ(NewFaults(), 0u);
 }
 
