@@ -3,8 +3,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/settings.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "level/camera/camera_controller.h"
+#include "level/camera/camera_gyro.h"
 #include "level/camera/follow.h"
 #include "scenery_fixture.h"
 
@@ -14,6 +17,10 @@ class CameraTest : public SceneryTest {
 protected:
     void SetUp() override {
         Open({"Rig"});
+        // A device with a gyroscope, at rest, and the option on.
+        engine::Input::gyroscopePresent = true;
+        engine::Input::gyroscopeRotationRate = glm::vec3(0);
+        Settings::SetGyroscopeOn(true);
         ASSERT_NE(eng.world().LoadSceneNow("Rig"), nullptr);
         target = Find("Target");
         rig = Find("Cameras/CameraRig")->Get<CameraController>();
@@ -99,6 +106,29 @@ TEST_F(CameraTest, FollowWithoutTargetWarnsAndStopsUntilGivenOne) {
     Step();
     EXPECT_TRUE(lost->Enabled());
     EXPECT_NEAR(glm::distance(Find("Lost")->transform().Position(), glm::vec3(10, 0, 0)), 0, 1e-4);
+}
+
+TEST_F(CameraTest, TheSwayFollowsTheRotationRateWithinItsLimitsAndEasesBackAfterARest) {
+    Step();
+    engine::Object* cam = Find("Cameras/CameraRig/Camera");
+    ASSERT_TRUE(cam->Get<CameraGyro>()->Enabled());
+    // Turning about y sways along x, 0.08 per frame per radian a second, up to the first step past 1.5.
+    engine::Input::gyroscopeRotationRate = {0, 2, 0};
+    Step(20);
+    EXPECT_NEAR(cam->transform().LocalPosition().x, 1.6f, 1e-4);
+    EXPECT_EQ(cam->transform().LocalPosition().y, 0);
+    // Rates of exactly the dead point are rest: nothing moves until the ease back, three seconds on.
+    engine::Input::gyroscopeRotationRate = {0.5f, 0.5f, 0};
+    Seconds(2.5);
+    EXPECT_NEAR(cam->transform().LocalPosition().x, 1.6f, 1e-4);
+    Seconds(0.5 + 2);
+    EXPECT_EQ(cam->transform().LocalPosition(), glm::vec3(0));
+    // Switched off by the option in the last frames of the ease back, it stays at rest, with no jump
+    // back out, whatever the device does.
+    CameraGyro::SetIsEnabled(false);
+    engine::Input::gyroscopeRotationRate = {0, 3, 0};
+    Step(10);
+    EXPECT_EQ(cam->transform().LocalPosition(), glm::vec3(0));
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ void CameraGyro::StartReset() {
 
 engine::Routine CameraGyro::ResetGyro() {
     float t = 0;
-    const glm::vec3 from = Result;
+    // From where the camera is: the same as the sway at rest, and no jump back out when an ease back
+    // is cut short by another (switching the option off in its last frames).
+    const glm::vec3 from = transform().LocalPosition();
     for (int i = 0; i < kResetFrames; ++i) {
         t += engine::Time::DeltaTime();
         const float f = glm::smoothstep(0.0f, 1.0f, t / resetSpeed);
