@@ -145,7 +145,7 @@ CLOUDS = {
     # name: (seed, tint, puffs per band, scale range, height range, note)
     "regular": (3, "#ffffff", 11, (4.0, 6.5), (-4, 9), "White fair-weather clouds of morning and noon."),
     "dusk": (5, "#f6b0a0", 10, (4.0, 6.5), (-6, 6), "Clouds lit from below by the setting sun, salmon and rose."),
-    "night": (7, "#56608a", 9, (4.0, 6.0), (-3, 9), "Dim blue night clouds, thin enough to see the sky between."),
+    "night": (7, "#4c5474", 9, (4.0, 6.0), (-3, 9), "Dim blue night clouds, thin enough to see the sky between."),
     "golden": (9, "#ffd36a", 11, (4.5, 7.0), (-4, 9), "The bonus levels' golden clouds."),
     "day_rain": (13, "#9aa4b2", 16, (6.0, 9.0), (-8, 4), "Low grey rain clouds of a wet day, close together."),
     "night_rain": (17, "#3c4560", 16, (6.0, 9.0), (-8, 4), "Heavy dark clouds of a rainy night."),
