@@ -141,6 +141,27 @@ TEST_F(ScoreTest, AWinInTheLevelScoresItsRunAndSavesTheRecordAndTheCoins) {
     EXPECT_EQ(NewFaults(), 0u);
 }
 
+TEST_F(ScoreTest, AFinishWithoutALevelRecordScoresNothingAndFaultsNowhere) {
+    // A track with no record plays as the tutorial does: no level to judge or save.
+    StartLevel("w0c0c0l1");
+    int finished = 0;
+    VictoryControl::OnLevelFinished.Add([&](LevelAsset&) { ++finished; });
+    Ready();
+    ASSERT_EQ(WorldDatabase::CurrentLevel(), nullptr);
+    EXPECT_FALSE(Hub().ChallangesManager->Challenges[0].ChallangeName->object().Parent()->ActiveSelf());
+    Victory().FinishLevel();
+    Seconds(3.5);
+    EXPECT_TRUE(Victory().Main->ActiveSelf());
+    EXPECT_EQ(Victory().levelName->Text(), "Tutorial");
+    EXPECT_FALSE(Victory().starPanel->ActiveSelf());
+    EXPECT_FALSE(Victory().Main->Children()[0]->ActiveSelf());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(InventoryScript::Coin(), 0);
+    Victory().ResetScreen();
+    EXPECT_FALSE(Victory().Main->ActiveSelf());
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(ScoreTest, ChallengesAreJudgedOnWholeSecondsWithAMarginBonus) {
     StartLevel("w1c0c0l2");
     const GameplayData& rules = Rules();
