@@ -72,6 +72,20 @@ TEST_F(ScoreTest, ASinglePickupStartsNoTimerAndAChainOfTwoDrainsInItsDuration) {
     EXPECT_EQ(NewFaults(), 0u);
 }
 
+TEST_F(ScoreTest, PickupsInTheLevelChainAndAFallEndsTheChainAtOnce) {
+    StartLevel("w0c0c0l3");
+    BeginRun();
+    for (int i = 0; i < 60 * 4 && !Knight().IsDead(); ++i) Step();
+    ASSERT_TRUE(Knight().IsDead());
+    Step();
+    EXPECT_EQ(Combo().CurrentCombo(), 0);
+    EXPECT_EQ(Combo().comboList, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(engine::World::Current().FindWithTag("combo")) << "the pickups come back with the chain's end";
+    EXPECT_TRUE(King().kingIngameLoc->sprite);
+    EXPECT_TRUE(Balloon().Background->Enabled()) << "a fall always speaks";
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(ScoreTest, TheBannerRisesAtEachTierOnly) {
     StartLevel("w1c0c0l2");
     Ready();
