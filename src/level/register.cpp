@@ -17,6 +17,7 @@
 #include "level/traps/rotation_fitter.h"
 #include "level/traps/sword_rotation.h"
 #include "level/traps/torre_script.h"
+#include "level/traps/trap_phase.h"
 #include "level/traps/trap_sound.h"
 #include "level/traps/trap_sounds.h"
 
@@ -43,6 +44,7 @@ void RegisterLevelTypes() {
     r.Component<RandomSprite>("RandomSprite");
     r.Component<ParticleDestroyer>("ParticleDestroyer");
     r.Component<RotationFitter>("RotationFitter");
+    r.Component<TrapPhase>("TrapPhase");
     engine::RegisterStateBehaviour<ResetAnimationSequenceBehaviour>("ResetAnimationSequenceBehaviour");
 }
 
