@@ -4,6 +4,7 @@
 // pushes him. The player only stops him and makes him jump. This class also takes his hits, lives,
 // death and the three resets.
 #include <glm/vec3.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,16 @@ private:
     void Tint(engine::Color c);
     void StartParticle(const engine::Ref<engine::render::ParticleSystem>& p);
     bool IsBlackKnight() const;
+    std::vector<engine::render::SkinnedMeshRenderer*> Renderers();
+    void HideBalloon();
+    void SetColliders(bool on);
+    /// Counts touches per trigger; true on the first touch (change +1) or the last release (-1).
+    bool FirstContact(engine::Collider& other, int change);
+
+    engine::Ref<engine::Object> model_;
+    std::map<engine::render::ParticleSystem*, engine::RoutineHandle> particleRuns_;
+    std::map<const engine::Collider*, int> contacts_;
+    float slowJumpFoundScale_ = 1;
 
     bool grounded = false;
     bool isDead = false;
