@@ -11,8 +11,7 @@ namespace {
 bool IsKnight(engine::Collider& c) {
     if (!c.object().CompareTag("Player")) return false;
     PlayerScript* knight = PlayerScript::Instance();
-    if (knight && &knight->object() == &c.object() && knight->parentingDetectArea)
-        return knight->parentingDetectArea.Get() == &c;
+    if (knight && knight->parentingDetectArea) return knight->parentingDetectArea.Get() == &c;
     return true;
 }
 
