@@ -34,6 +34,7 @@
 #include "level/traps/rotate_esteira_offset.h"
 #include "level/traps/rotation_fitter.h"
 #include "level/traps/sword_rotation.h"
+#include "level/traps/tile_along.h"
 #include "level/traps/torre_script.h"
 #include "level/traps/trap_phase.h"
 #include "level/traps/trap_sound.h"
@@ -106,6 +107,7 @@ void RegisterLevelTypes() {
     r.Component<ParticleDestroyer>("ParticleDestroyer");
     r.Component<RotationFitter>("RotationFitter");
     r.Component<TrapPhase>("TrapPhase");
+    r.Component<TileAlong>("TileAlong");
     engine::RegisterStateBehaviour<ResetAnimationSequenceBehaviour>("ResetAnimationSequenceBehaviour");
 }
 
