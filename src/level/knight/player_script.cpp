@@ -130,6 +130,10 @@ void PlayerScript::OnDestroy() {
     for (auto& [p, h] : particleRuns_) StopRoutine(h);
 }
 
+int PlayerScript::DistanceMultiplier(int64_t T) {
+    return T > 5'000'000 ? 32 : T > 1'000'000 ? 24 : T > 500'000 ? 18 : T > 42'000 ? 12 : T > 1'000 ? 8 : 1;
+}
+
 bool PlayerScript::IsBlackKnight() const {
     const CharacterAsset* c = CharacterDatabase::CurrentCharacter();
     return c && c->Character() == BlackKnight;
@@ -487,7 +491,7 @@ engine::Routine PlayerScript::Death() {
     if (!grounded) PrefKeys::SetTotalAirDeaths(PrefKeys::TotalAirDeaths() + 1);
     const int64_t T = PrefKeys::TotalDistanceRan();
     int64_t d = static_cast<int64_t>(std::abs(transform().Position().x - v3DistanceRanStartPos.x));
-    d *= T > 5'000'000 ? 32 : T > 1'000'000 ? 24 : T > 500'000 ? 18 : T > 42'000 ? 12 : T > 1'000 ? 8 : 1;
+    d *= DistanceMultiplier(T);
     PrefKeys::SetTotalDistanceRan(static_cast<int32_t>(std::min<int64_t>(T + d, INT32_MAX)));
     GameCenterRegisterControl::RegisterDeathProgress();
     GameCenterRegisterControl::RegisterAirDeathProgress();

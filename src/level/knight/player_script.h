@@ -104,6 +104,9 @@ public:
     glm::vec3 v3DistanceRanStartPos{0};
 
     static void Describe(engine::Type<PlayerScript>& t);
+    /// The factor of a death's distance by the lifetime distance before it: the longer the career, the
+    /// more a run counts.
+    static int DistanceMultiplier(int64_t totalBefore);
 
     bool Grounded() const { return grounded; }
     void SetGrounded(bool v);

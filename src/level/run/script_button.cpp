@@ -380,8 +380,9 @@ engine::Routine ScriptButton::CheckRespawnEnumerator() {
 }
 
 bool ScriptButton::PayRespawn() {
-    // From the payment on, the countdown is held and further presses spend nothing.
-    if (respawnPaid_) return false;
+    // From the payment on, the countdown is held and further presses spend nothing: neither while the
+    // respawn waits for its ad nor once he stands again.
+    if (respawnPaid_ || !RespawnWanted()) return false;
     respawnPaid_ = true;
     HoldDeathCountdown(true);
     return true;
@@ -392,8 +393,13 @@ void ScriptButton::SetPriceText() {
     ShowPrice();
 }
 
+bool ScriptButton::RespawnWanted() const {
+    // The tutorial's checkpoint return serves a knight who is not dead, since he cannot die there.
+    return InTutorial() || (player && player->IsDead());
+}
+
 void ScriptButton::CoinCheckRespawn() {
-    if (respawnPaid_) return;
+    if (respawnPaid_ || !RespawnWanted()) return;
     if (InventoryScript::Coin() < CurrentCheckCoinCost) {
         PopUp::Display(PopUp::Create("Coin Alert!", "Not enough coins", {}));
         return;
@@ -416,7 +422,7 @@ void ScriptButton::SpendCreditAndRespawn() {
 }
 
 void ScriptButton::VideoCheckRespawn() {
-    if (respawnPaid_) return;
+    if (respawnPaid_ || !RespawnWanted()) return;
     if (InventoryScript::Checkpoint() <= 0) {
         HoldDeathCountdown(true);
         AdScript::Instance().ShowRewardVideo([this] { Reward(); }, [] { HoldDeathCountdown(false); });
@@ -426,7 +432,7 @@ void ScriptButton::VideoCheckRespawn() {
 }
 
 void ScriptButton::InvincibleCheckpointRespawn() {
-    if (respawnPaid_) return;
+    if (respawnPaid_ || !RespawnWanted()) return;
     if (InTutorial()) {
         if (!PayRespawn()) return;
         player->ControlEnabled = false;
@@ -446,7 +452,8 @@ void ScriptButton::Reward() {
 }
 
 void ScriptButton::CheckRespawn() {
-    if (!PayRespawn()) return;
+    if (respawnPaid_) return;
+    respawnPaid_ = true;
     StartRoutine(CheckRespawnEnumerator());
 }
 

@@ -82,6 +82,8 @@ private:
     void ShowPrice();
     /// True for the first payment of a death's respawn; it holds the death countdown.
     bool PayRespawn();
+    /// A death waits for its respawn (or the tutorial asks for one).
+    bool RespawnWanted() const;
     void SpendCreditAndRespawn();
     static std::string LevelTitle();
 
