@@ -108,7 +108,7 @@ bool Game::Start() {
     if (!options_.level.empty()) ChooseLevel(options_.level);
     // The first scene is built now, so a broken one stops the start with its message.
     if (!world.LoadSceneNow(first)) return false;
-    if (!options_.level.empty() && world.BuildIndexOf("LevelBase") >= 0)
+    if ((!options_.level.empty() || first == "Tutorial") && world.BuildIndexOf("LevelBase") >= 0)
         if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
     SpawnServices(world);
     return true;

@@ -37,6 +37,7 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     p->onPoke.Invoke();
     EXPECT_EQ(p->count, 1);
     EXPECT_EQ(tp->count, 5);
+    EXPECT_TRUE(tower->Find("Cap")->ActiveSelf()) << "an object shown by a binding";
 }
 
 TEST_F(EngineTest, MomentsRunInOrderAndOnlyOnActiveObjects) {
