@@ -115,10 +115,7 @@ bool Game::Start() {
 }
 
 void Game::ChooseLevel(const std::string& key) {
-    LevelAsset* found = nullptr;
-    WorldDatabase::ForEachLevel([&](LevelAsset& level) {
-        if (!found && level.Scene().name() == key) found = &level;
-    });
+    LevelAsset* found = WorldDatabase::FindLevelByScene(key);
     if (!found) {
         engine::Warn("level '{}' has no record in the world database; it plays as a stray scene", key);
         return;

@@ -30,6 +30,7 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     EXPECT_EQ(p->target.Get(), tower->Find("Cap"));  // absolute path
 
     // A later instance that gives no parameters gets the template's defaults, not an earlier instance's.
+    EXPECT_FALSE(s->Find("Shut")->ActiveSelf()) << "an override hides the instance's own root";
     Probe* plain = s->Find("Plain")->Get<Probe>();
     EXPECT_FLOAT_EQ(plain->speed, 3.0f);
     EXPECT_EQ(plain->label, "pillar plain");
