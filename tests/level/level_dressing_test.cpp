@@ -4,6 +4,7 @@
 #include "core/player_prefs.h"
 #include "level/dressing/level_setup.h"
 #include "level/dressing/music_update.h"
+#include "level/hud/victory_control.h"
 #include "level_fixture.h"
 
 namespace {
@@ -40,6 +41,23 @@ TEST_F(LevelDressingTest, TheSlowTwinComesInWhileTheKnightStandsAndGoesWhenHeRun
     Up(1);
     Seconds(1.5);
     EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kFull);
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
+TEST_F(LevelDressingTest, TheFinishPlaysTheFanfareWholeAndTheReplayTheTuneAgain) {
+    StartLevel("w1c0c0l1");
+    MusicUpdate& music = *Hub().MusicManager;
+    BeginRun();
+    Seconds(1);
+    Hub().VictoryManager->FinishLevel();
+    Seconds(1.5);
+    EXPECT_TRUE(music.FanfarePlaying());
+    EXPECT_EQ(music.FastTrackVolume(), MusicUpdate::kFull);
+    EXPECT_EQ(music.SlowTrackVolume(), MusicUpdate::kSilent);
+    Seconds(2);
+    Hub().VictoryManager->ResetScreen();
+    Step();
+    EXPECT_FALSE(music.FanfarePlaying());
     EXPECT_EQ(NewFaults(), 0u);
 }
 

@@ -85,6 +85,30 @@ TEST_F(MusicTest, ALaterPickOfTheSoundHubNeverPartsTheTuneFromItsTwin) {
     }
 }
 
+TEST_F(MusicTest, TheVictoryFanfareIsHeardWholeAndAReplayBringsBackTheTuneInStep) {
+    Load(false);
+    const std::string tune = Playing();
+    music->Track(false, false);
+    Seconds(2);
+    // The level's end plays the fanfare on the music source, once, and takes the knight's control.
+    hub->musicSource->clip = music->VictoryScreenTrack;
+    hub->musicSource->loop = false;
+    hub->musicSource->Play();
+    music->Track(true, false);
+    Seconds(1.5);
+    EXPECT_EQ(music->FastTrackVolume(), MusicUpdate::kFull);
+    EXPECT_EQ(music->SlowTrackVolume(), MusicUpdate::kSilent);
+
+    music->ResetTracks();
+    EXPECT_EQ(Playing(), tune);
+    EXPECT_TRUE(hub->musicSource->loop);
+    EXPECT_EQ(hub->musicSource->Time(), music->slowTrackSource->Time());
+    // Waiting for the replay's run, he stands: the slow twin comes back.
+    music->Track(true, false);
+    Seconds(1.5);
+    EXPECT_EQ(music->SlowTrackVolume(), MusicUpdate::kFull);
+}
+
 TEST_F(MusicTest, ABonusLevelKeepsItsOwnPair) {
     Load(true);
     EXPECT_EQ(Playing(), "bonus");

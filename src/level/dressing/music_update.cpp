@@ -79,6 +79,13 @@ void MusicUpdate::KeepPair(engine::Scene&, engine::LoadMode) {
 }
 
 void MusicUpdate::ResetTracks() {
+    // After a win the music source played the fanfare: the level's tune comes back in its place.
+    if (manager && manager->musicSource && normalClip_ && manager->musicSource->clip != normalClip_) {
+        manager->musicSource->clip = normalClip_;
+        manager->musicSource->loop = true;
+    }
+    fanfare_ = false;
+    oldStoping = false;
     if (slowTrackSource) {
         slowTrackSource->SetTime(0);
         slowTrackSource->Play();
@@ -99,7 +106,15 @@ void MusicUpdate::OnFrame(float) {
 void MusicUpdate::Track(bool standing, bool musicOff) {
     if (!musicOff) {
         if (isMute) MuteAll(false);
-        if (standing != oldStoping) {
+        if (FanfarePlaying()) {
+            // The victory's fanfare plays on the music source: heard whole, with no slow twin under it.
+            if (!fanfare_) {
+                fanfare_ = true;
+                StopAllRoutines();
+                SetFastTrackVolume(kFull);
+                SetSlowTrackVolume(kSilent);
+            }
+        } else if (standing != oldStoping) {
             oldStoping = standing;
             if (standing)
                 PlaySlow();
@@ -109,6 +124,10 @@ void MusicUpdate::Track(bool standing, bool musicOff) {
     } else if (!isMute) {
         MuteAll(true);
     }
+}
+
+bool MusicUpdate::FanfarePlaying() const {
+    return manager && manager->musicSource && normalClip_ && manager->musicSource->clip != normalClip_;
 }
 
 void MusicUpdate::MuteAll(bool mute) {

@@ -52,6 +52,8 @@ public:
     void MuteAll(bool mute);
     /// One frame's work, given whether the knight stands and whether music is off.
     void Track(bool standing, bool musicOff);
+    /// The music source plays something else than the level's tune: the victory's fanfare.
+    bool FanfarePlaying() const;
 
     static void Describe(engine::Type<MusicUpdate>& t);
 
@@ -70,5 +72,6 @@ private:
     std::shared_ptr<engine::AudioClip> normalClip_;
     int pairedIndex_ = 0;
     bool bonus_ = false;
+    bool fanfare_ = false;
     engine::Event<engine::Scene&, engine::LoadMode>::Id loadedListener_ = 0;
 };
