@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "level/hud/death_panel.h"
+#include "level/hud/hud_showcase.h"
 #include "level/hud/level_call.h"
 #include "level/hud/minimap.h"
 #include "level/hud/power_ups.h"
@@ -22,6 +23,7 @@ void RegisterLevelTypes() {
     r.Component<DeathPanel>("DeathPanel");
     r.Component<DeathCounter>("DeathCounter");
     r.Component<LevelCall>("LevelCall");
+    r.Component<HudShowcase>("HudShowcase");
     r.Component<MinimapControl>("MinimapControl");
     r.Component<JumpHeightMeter>("JumpHeightMeter");
     r.Component<Graveyard>("Graveyard");

@@ -143,13 +143,13 @@ void PowerUpManager::SetSlotHat(bool show) {
 void PowerUpManager::SetSlotHat(bool show, int slotIndex) {
     if (slotIndex < 0 || slotIndex >= static_cast<int>(Slots.size()) || !Slots[slotIndex]) return;
     PowerUpSlot& s = *Slots[slotIndex];
-    if (s.HatAnimator) s.HatAnimator->SetBool("Show", show || s.IsUsed());
+    s.SetHat(show || s.IsUsed());
     s.ShowEmpty(show && !s.IsUsed());
 }
 
 void PowerUpManager::SetSlotHat(bool show, int slotIndex, bool) {
     if (slotIndex < 0 || slotIndex >= static_cast<int>(Slots.size()) || !Slots[slotIndex]) return;
-    if (Slots[slotIndex]->HatAnimator) Slots[slotIndex]->HatAnimator->SetBool("Show", show);
+    Slots[slotIndex]->SetHat(show);
 }
 
 void PowerUpManager::SelectWithClick(::PowerUpButtons* b) {
@@ -159,8 +159,15 @@ void PowerUpManager::SelectWithClick(::PowerUpButtons* b) {
     engine::Object& hint = SelectedButtonHint->object();
     hint.SetActive(b != nullptr);
     if (auto* r = RectOf(hint)) r->SetAsLastSibling();
-    if (!b) return;
-    if (auto* br = RectOf(b->object()); br && RectOf(hint)) RectOf(hint)->SetScreenPosition(br->ScreenRect().Center());
+    OnFrame(0);
+}
+
+// The marker stays on the picked button, wherever the layout or the board's slide puts it.
+void PowerUpManager::OnFrame(float) {
+    if (!SelectedButton || !SelectedButtonHint) return;
+    auto* br = RectOf(SelectedButton->object());
+    auto* hr = RectOf(SelectedButtonHint->object());
+    if (br && hr) hr->SetScreenPosition(br->ScreenRect().Center());
 }
 
 void PowerUpManager::ResetAlreadyUsedAll() {
@@ -433,8 +440,7 @@ void PowerUpButtons::ClickAndGoBack() {
         return;
     }
     if (CurrentSlot) {
-        const bool hatShows = !CurrentSlot->HatAnimator || CurrentSlot->HatAnimator->GetBool("Show");
-        if (!hatShows || (knight && knight->WinGame())) return;
+        if (!CurrentSlot->HatShows() || (knight && knight->WinGame())) return;
     } else if (mgr) {
         mgr->SelectWithClick(this);
     }
@@ -465,6 +471,7 @@ void PowerUpButtons::BuyMore() {
 void PowerUpSlot::Describe(engine::Type<PowerUpSlot>& t) {
     t.Field("HatAnimator", &PowerUpSlot::HatAnimator);
     t.Field("emptyImage", &PowerUpSlot::emptyImage);
+    t.Field("hat", &PowerUpSlot::hat);
 }
 
 void PowerUpSlot::OnCreate() {
@@ -479,6 +486,17 @@ void PowerUpSlot::SetIsUsed(bool v) {
 
 void PowerUpSlot::ShowEmpty(bool show) {
     if (emptyImage) emptyImage->SetEnabled(show);
+    if (hint && &hint->object() != &object()) hint->object().SetActive(show);
+}
+
+void PowerUpSlot::SetHat(bool show) {
+    if (HatAnimator) HatAnimator->SetBool("Show", show);
+    if (hat) hat->SetActive(show);
+}
+
+bool PowerUpSlot::HatShows() const {
+    if (HatAnimator) return HatAnimator->GetBool("Show");
+    return !hat || hat->ActiveSelf();
 }
 
 void PowerUpSlot::OnPointerClick(const engine::widgets::PointerEvent&) {

@@ -69,6 +69,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
+    void OnFrame(float dt) override;
 
 private:
     engine::Routine AnimateBoard(bool show);
@@ -122,12 +123,16 @@ class PowerUpSlot : public engine::Component, public engine::widgets::PointerCli
 public:
     engine::Ref<Hint> hint;
     engine::Ref<engine::Animator> HatAnimator;
+    /// The hat's object, shown and hidden with its "Show" (for a hat without an animator).
+    engine::Ref<engine::Object> hat;
     /// The slot's own picture, shown while it is free.
     engine::Ref<engine::widgets::Image> emptyImage;
 
     bool IsUsed() const { return isUsed; }
     void SetIsUsed(bool v);
     void ShowEmpty(bool show);
+    void SetHat(bool show);
+    bool HatShows() const;
 
     void OnPointerClick(const engine::widgets::PointerEvent& e) override;
 

@@ -7,6 +7,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 
 std::shared_ptr<SharePicture> SharePicture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return nullptr;
@@ -36,6 +37,7 @@ void ScreenCapture::Describe(engine::Type<ScreenCapture>& t) {
     t.Field("resWidth", &ScreenCapture::resWidth);
     t.Field("resHeight", &ScreenCapture::resHeight);
     t.Field("screenSized", &ScreenCapture::screenSized);
+    t.Field("followMain", &ScreenCapture::followMain);
     t.Operation("TakeSnapshotDelayed", &ScreenCapture::TakeSnapshotDelayed);
     t.Operation("TakeSnapshot", &ScreenCapture::TakeSnapshot);
     t.Operation("CancelDelayedSnapshot", &ScreenCapture::CancelDelayedSnapshot);
@@ -89,6 +91,11 @@ void ScreenCapture::CancelDelayedSnapshot() {
 void ScreenCapture::OnAfterFrame(float) {
     if (!canTakeSnapshot || !snapCam || !snapCam->targetTexture) return;
     canTakeSnapshot = false;
+    if (followMain)
+        if (auto* main = engine::render::Camera::Main(); main && main != snapCam.Get()) {
+            transform().SetPositionAndRotation(main->transform().Position(), main->transform().Rotation());
+            snapCam->fieldOfView = main->fieldOfView;
+        }
     snapCam->Render();
     auto& target = *snapCam->targetTexture;
     std::vector<uint8_t> rgba = target.ReadPixels();

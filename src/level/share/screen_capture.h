@@ -37,6 +37,8 @@ public:
     int resWidth = 256, resHeight = 256;
     /// Give the camera a target of the screen's size rather than 256 x 256.
     bool screenSized = false;
+    /// Take the picture from where the main camera looks.
+    bool followMain = true;
     bool canTakeSnapshot = false;
 
     void TakeSnapshotDelayed(float seconds);
