@@ -4,6 +4,7 @@
 
 #include "core/inventory_script.h"
 #include "engine/core/random.h"
+#include "engine/time/time.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/king_control.h"
 #include "level/knight/player_script.h"
@@ -73,12 +74,20 @@ void DeathPanel::Death() {
 }
 
 engine::Routine DeathPanel::CountDown() {
-    // A held countdown starts again from its full length once it is let go.
-    while (!startBool_) {
-        co_await engine::NextFrame{};
-        SetDeathTimer(DeathTime);
+    for (;;) {
+        // A held countdown shows its full length, and starts again from it once it is let go.
+        while (!startBool_) {
+            co_await engine::NextFrame{};
+            SetDeathTimer(DeathTime);
+        }
+        // The wait between two ticks, in game time; a hold that comes during it holds at once.
+        double waited = 0;
+        while (startBool_ && waited < tickWaitTime) {
+            co_await engine::NextFrame{};
+            waited += engine::Time::DeltaTime();
+        }
+        if (startBool_) break;
     }
-    co_await engine::GameSeconds(tickWaitTime);
     Tick();
 }
 

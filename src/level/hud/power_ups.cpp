@@ -7,6 +7,9 @@
 #include "core/analytics.h"
 #include "core/level_asset.h"
 #include "core/level_database.h"
+#include "core/player_prefs.h"
+#include "core/pref_keys.h"
+#include "core/saturating.h"
 #include "core/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
@@ -81,12 +84,14 @@ void PowerUpManager::OnCreate() {
             InventoryScript::PowerUpsStock[PowerUp::Shield] += 1;
         }
     }
-    if (SlowImage) {
-        engine::Color c = SlowImage->color;
-        c.a = 0;
-        SlowImage->color = c;
-    }
     SelectWithClick(nullptr);
+}
+
+void PowerUpManager::OnFirstRun() {
+    FadeSlowImage(0, 0, true);
+    // Only the slots the manager drives are offered.
+    for (size_t i = 0; i < Slots.size(); ++i)
+        if (Slots[i] && static_cast<int>(i) >= SlotsAmmount) Slots[i]->object().SetActive(false);
 }
 
 void PowerUpManager::OnEnable() {
@@ -244,7 +249,19 @@ void PowerUpManager::UsePowerUp(PowerUp p) {
         effectDuration_ = static_cast<float>(MaxDuration(p, LevelOf(p)));
         StartRoutine(PowerUpUpdate(effectDuration_, index));
     }
-    InventoryScript::UsePowerUp(p);
+    auto* hub = IngameManager::Instance();
+    if (hub && hub->isTutorial) {
+        // The tutorial's board plays with the stock it was given: the use is counted and saved as
+        // anywhere, but no stock is stored.
+        InventoryScript::PowerUpsStock[p] = core::SaturatingAdd<int>(StockOf(p), -1);
+        Ledgerwick::PlayerPrefs::SetInt(
+            PrefKeys::STS_TOTALPOWERUPUSED,
+            core::SaturatingAdd<int>(Ledgerwick::PlayerPrefs::GetInt(PrefKeys::STS_TOTALPOWERUPUSED), 1));
+        InventoryScript::OnPowerUpUsed.Raise(p);
+        Ledgerwick::PlayerPrefs::Save();
+    } else {
+        InventoryScript::UsePowerUp(p);
+    }
     if (b) {
         if (b->button) b->button->SetInteractable(false);
         if (b->AmmountText) b->AmmountText->SetText(std::to_string(StockOf(p)));
@@ -289,36 +306,7 @@ engine::Routine PowerUpManager::PowerUpUpdate(float duration, int index) {
 }
 
 void PowerUpManager::FadeSlowImage(float to, float seconds, bool realTime) {
-    if (!SlowImage) return;
-    engine::Ref<engine::widgets::Image> img = SlowImage;
-    const float from = img->color.a;
-    fadeRoutine_.Stop();
-    if (seconds <= 0) {
-        engine::Color c = img->color;
-        c.a = to;
-        img->color = c;
-        return;
-    }
-    auto set = [img](float a) {
-        if (!img) return;
-        engine::Color c = img->color;
-        c.a = a;
-        img->color = c;
-    };
-    if (realTime) {
-        fadeRoutine_ = StartRoutine(Animations::FloatLerp(set, from, to, seconds));
-        return;
-    }
-    // In game time: the overlay fades with the clock.
-    fadeRoutine_ =
-        StartRoutine([](std::function<void(float)> set, float from, float to, float seconds) -> engine::Routine {
-            float t = 0;
-            while (t < seconds) {
-                co_await engine::NextFrame{};
-                t += engine::Time::DeltaTime();
-                set(from + (to - from) * std::min(t / seconds, 1.0f));
-            }
-        }(set, from, to, seconds));
+    if (SlowImage) SlowImage->CrossFadeAlpha(to, seconds, realTime);
 }
 
 void PowerUpManager::EndAllEffects() {

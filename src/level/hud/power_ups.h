@@ -66,6 +66,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstRun() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;
@@ -80,7 +81,6 @@ private:
     void ResetBoolsForSlot(int slotIndex, bool show, bool force);
     int buyListener_ = -1;
     float effectDuration_ = 0;
-    engine::RoutineHandle fadeRoutine_;
 };
 
 class PowerUpButtons : public engine::Component,
