@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "app/register.h"
+#include "core/player_prefs.h"
+#include "core/pref_keys.h"
+#include "core/world_database.h"
 #include "engine/assets/assets.h"
 #include "engine/core/config.h"
 #include "engine/core/folders.h"
@@ -102,12 +105,27 @@ bool Game::Start() {
         engine::Error("no scene '{}' in the build (content/build.yaml)", first);
         return false;
     }
+    if (!options_.level.empty()) ChooseLevel(options_.level);
     // The first scene is built now, so a broken one stops the start with its message.
     if (!world.LoadSceneNow(first)) return false;
     if (!options_.level.empty() && world.BuildIndexOf("LevelBase") >= 0)
         if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
     SpawnServices(world);
     return true;
+}
+
+void Game::ChooseLevel(const std::string& key) {
+    LevelAsset* found = nullptr;
+    WorldDatabase::ForEachLevel([&](LevelAsset& level) {
+        if (!found && level.Scene().name() == key) found = &level;
+    });
+    if (!found) {
+        engine::Warn("level '{}' has no record in the world database; it plays as a stray scene", key);
+        return;
+    }
+    WorldDatabase::SetCurrentLevel(found);
+    // A save that has chosen no character yet plays the one the level needs.
+    if (!Ledgerwick::PlayerPrefs::HasKey("Character")) PrefKeys::SetActiveCharacter(found->RequiredCharacter());
 }
 
 void Game::Frame(bool draw) { engine_->Frame(draw); }

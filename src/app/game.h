@@ -29,6 +29,9 @@ public:
     bool Screenshot(const std::string& path);
 
 private:
+    /// Makes the level of that scene key the current one, with its character when the save chose none.
+    static void ChooseLevel(const std::string& key);
+
     struct Impl;
     Options options_;
     engine::Clock& clock_;

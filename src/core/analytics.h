@@ -55,12 +55,14 @@ public:
     /// Levels give their own numbers; a missing level gives 0, 0, 0, 0.
     template <class Level>
     static Result StageEvent(const Level* level, StageEventType type, const Value& value) {
-        return level ? StageEvent(level->World(), level->Character(), level->Chapter(), level->Id(), type, value)
+        return level ? StageEvent(level->ParentWorld(), level->ParentCharacter(), level->ParentChapter(), level->Id(),
+                                  type, value)
                      : StageEvent(0, 0, 0, 0, type, value);
     }
     template <class Level>
     static Result StageEvent(const Level* level, const std::vector<std::pair<StageEventType, Value>>& values) {
-        return level ? StageEvent(level->World(), level->Character(), level->Chapter(), level->Id(), values)
+        return level ? StageEvent(level->ParentWorld(), level->ParentCharacter(), level->ParentChapter(), level->Id(),
+                                  values)
                      : StageEvent(0, 0, 0, 0, values);
     }
     static std::string GetTypeName(StageEventType type);

@@ -13,6 +13,7 @@ void GameplayData::Describe(engine::Type<GameplayData>& t) {
     t.Field("StopXBonusScoreMultiplier", &GameplayData::StopXBonusScoreMultiplier);
     t.Field("SecondsXBonusScoreMultiplier", &GameplayData::SecondsXBonusScoreMultiplier);
     t.Field("DontDieBonusScore", &GameplayData::DontDieBonusScore);
+    t.Field("audio", &GameplayData::audio);
     t.Field("ControllerSprites", &GameplayData::ControllerSprites);
     t.Field("GyroscopeSprites", &GameplayData::GyroscopeSprites);
     t.Field("InvincibleModeSprites", &GameplayData::InvincibleModeSprites);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/content_codecs.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loader.h"
 
@@ -47,6 +48,8 @@ public:
     int32_t SecondsXBonusScoreMultiplier = 0;
     /// Added to a run without a death.
     int32_t DontDieBonusScore = 0;
+    /// The level's pause sounds: 0 on resume, 1 on pause.
+    std::vector<std::shared_ptr<engine::AudioClip>> audio;
 
     // The option icons, off then on.
     std::array<Picture, 2> ControllerSprites;

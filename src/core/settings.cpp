@@ -35,7 +35,7 @@ bool Settings::GyroscopeOn() {
 }
 void Settings::SetGyroscopeOn(bool v) { Store(PrefKeys::SETNGS_GYROSCOPE, v); }
 
-bool Settings::Invincible() { return Above0(PrefKeys::SETNGS_INVINCIBLE); }
+bool Settings::Invincible() { return tutorialInvincible_ || Above0(PrefKeys::SETNGS_INVINCIBLE); }
 void Settings::SetInvincible(bool v) { Store(PrefKeys::SETNGS_INVINCIBLE, v); }
 
 int32_t Settings::CameraOption() { return ClampCamera(PlayerPrefs::GetInt(PrefKeys::SETNGS_CAMERA, 0)); }

@@ -21,12 +21,19 @@ public:
     /// On by default: the first read stores 1.
     static bool GyroscopeOn();
     static void SetGyroscopeOn(bool v);
+    /// The stored option, or the tutorial's own invincibility.
     static bool Invincible();
     static void SetInvincible(bool v);
+    /// Invincibility for as long as this process plays the tutorial: it is never stored, so a game
+    /// killed inside the tutorial starts again with the player's own choice.
+    static void SetTutorialInvincible(bool v) { tutorialInvincible_ = v; }
     /// The index of the camera preset, kept within the presets of CameraDatabase.
     static int32_t CameraOption();
     static void SetCameraOption(int32_t v);
     /// Normal by default; a stored value out of range reads as it is, a written one is clamped.
     static Quality QualityOption();
     static void SetQualityOption(Quality v);
+
+private:
+    static inline bool tutorialInvincible_ = false;
 };

@@ -1,19 +1,59 @@
 #include "level/register.h"
 
 #include "engine/scene/type.h"
+#include "level/dressing/level_setup.h"
+#include "level/dressing/music_update.h"
+#include "level/hub/ingame_manager.h"
+#include "level/hud/balloon_script.h"
+#include "level/hud/combo_counter.h"
 #include "level/hud/death_panel.h"
 #include "level/hud/hud_showcase.h"
+#include "level/hud/king_control.h"
 #include "level/hud/level_call.h"
 #include "level/hud/minimap.h"
 #include "level/hud/power_ups.h"
+#include "level/hud/victory_control.h"
+#include "level/knight/knight_lines.h"
+#include "level/knight/knight_model.h"
+#include "level/knight/player_input.h"
+#include "level/knight/player_script.h"
+#include "level/knight/steps.h"
+#include "level/run/checkpoints.h"
+#include "level/run/script_button.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
+#include "level/traps/trap_sounds.h"
+#include "level/tutorial/interactions.h"
 #include "platform/share_sheet.h"
 
 namespace level {
 
 void RegisterLevelTypes() {
     auto& r = engine::TypeRegistry::Get();
+
+    // The knight, his input, the hub and the run's flow.
+    r.Component<PlayerScript>("PlayerScript");
+    r.Component<Torvane::Inputs::PlayerInput>("PlayerInput");
+    r.Component<IngameManager>("IngameManager");
+    r.Component<ScriptButton>("ScriptButton");
+    r.Component<CheckpointManager>("CheckpointManager");
+    r.Component<CheckpointTracker>("CheckpointTracker");
+    r.Component<ClockScript>("ClockScript");
+    r.Component<Steps>("Steps");
+    r.Enum<LimbManager::type>("LimbManager.type", {{"BlackKnight", 0}, {"IronJester", 1}, {"None", 2}});
+    r.Component<LimbManager>("LimbManager");
+    r.Component<KnightPicker>("KnightPicker");
+    r.Component<FlipNormals>("FlipNormals");
+
+    // Combos, victory, the king and the voices.
+    r.Component<ComboCounter>("ComboCounter");
+    r.Component<ComboBanner>("ComboBanner");
+    r.Component<VictoryControl>("VictoryControl");
+    r.Component<GameChallenges>("GameChallenges");
+    r.Component<Fireworks>("Fireworks");
+    r.Component<KingControl>("KingControl");
+    r.Component<BalloonScript>("BalloonScript");
+    r.Component<KnightLines>("KnightLines");
 
     // HUD: power-ups, death panel, minimap, jump meter, graveyard; the death snapshot and its sharing.
     r.Enum<PowerUp>("PowerUp", {{"Fast", 0}, {"Teleport", 1}, {"Slow", 2}, {"Shield", 3}, {"None", 4}});
@@ -31,6 +71,20 @@ void RegisterLevelTypes() {
     r.Component<ScreenCapture>("ScreenCapture");
     r.Component<ShareImage>("ShareImage");
     platform::RegisterShareSheetTypes();
+
+    // Dressing and music.
+    r.Component<LevelSetup>("LevelSetup");
+    r.Component<MusicUpdate>("MusicUpdate");
+
+    // Traps and props.
+    r.Component<TrapSounds>("TrapSounds");
+
+    // Interactions and the tutorial.
+    r.Component<InteractionAction>("InteractionAction");
+    r.Component<InteractionOnTrigger>("InteractionOnTrigger");
+    r.Component<TimerToInteract>("TimerToInteract");
+    r.Component<TutorialHint>("TutorialHint");
+    r.Component<Tutorial>("Tutorial");
 }
 
 }  // namespace level

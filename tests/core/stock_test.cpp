@@ -9,9 +9,9 @@ using Ledgerwick::PlayerPrefs;
 namespace {
 
 struct NoLevel {
-    int World() const { return 0; }
-    int Character() const { return 0; }
-    int Chapter() const { return 0; }
+    int ParentWorld() const { return 0; }
+    int ParentCharacter() const { return 0; }
+    int ParentChapter() const { return 0; }
     int Id() const { return 0; }
 };
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "hud_fixture.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
-#include "level_fixture.h"
 #include "platform/share_sheet.h"
 
 namespace {
 
-class DeathPanelTest : public LevelTest {
+class DeathPanelTest : public HudTest {
 protected:
     void Build(bool tutorial = false) {
         MakeHub(tutorial);

@@ -1,82 +1,112 @@
 #pragma once
-// Level play on the game's own content: an empty scene to build in, the HUD's templates, a hub with a
-// knight, and a manual clock (30 frames a second unless a test steps otherwise).
+// A level as the game plays it: the real program started on a level's key, with the game's content
+// and a few test tracks of our own beside it, a data folder of its own, a manual clock at 60 frames a
+// second and fingers put down on the screen's halves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
-#include "core/inventory_script.h"
-#include "core/player_prefs.h"
-#include "core/register.h"
-#include "engine/animation/register.h"
-#include "engine/audio/register.h"
-#include "engine/physics/register.h"
-#include "engine/scene/object.h"
-#include "engine/widgets/widget_system.h"
-#include "game_content_fixture.h"
+#include "app/game.h"
+#include "core/pref_keys.h"
+#include "engine/core/fault.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "level/hub/ingame_manager.h"
+#include "level/knight/player_input.h"
 #include "level/knight/player_script.h"
-#include "level/register.h"
-#include "level/run/checkpoints.h"
-#include "ui/register.h"
+#include "level/run/script_button.h"
+#include "ui/pop_up.h"
 
-class LevelTest : public GameContentTest {
+class LevelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MakeContent("level", {Fixture("level/empty.yaml")});
-        engine::RegisterAudioTypes();
-        engine::RegisterAnimationTypes();
-        engine::RegisterPhysicsTypes();
-        RegisterCoreTypes();
-        ui::RegisterUiTypes();
-        level::RegisterLevelTypes();
-        engine::InstallWidgets(eng);
-        eng.world().SetBuild({"scenes/empty.yaml"});
-        ASSERT_NE(eng.world().LoadSceneNow("empty"), nullptr);
-        InventoryScript::PowerUpsStock = {
-            {PowerUp::Fast, 2}, {PowerUp::Teleport, 2}, {PowerUp::Slow, 2}, {PowerUp::Shield, 2}};
-        InventoryScript::PowerUpsLevel = {
-            {PowerUp::Fast, 0}, {PowerUp::Teleport, 0}, {PowerUp::Slow, 0}, {PowerUp::Shield, 0}};
-        Step();
+    /// Starts the game in `key`: a level of the game (w1c0c0l1) or a test track of tests/fixtures/level.
+    void StartLevel(const std::string& key, int character = -1) {
+        namespace fs = std::filesystem;
+        std::string pattern = "/tmp/brackenholt-level-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        const fs::path content = fs::path(root_) / "content";
+        fs::create_directories(content / "scenes");
+        const fs::path game = fs::path(BRACKENHOLT_CONTENT_DIR);
+        for (auto& e : fs::directory_iterator(game))
+            if (e.path().filename() != "scenes" && e.path().filename() != "build.yaml")
+                fs::create_symlink(e.path(), content / e.path().filename());
+        for (auto& e : fs::directory_iterator(game / "scenes"))
+            fs::create_symlink(e.path(), content / "scenes" / e.path().filename());
+        std::ifstream in(game / "build.yaml");
+        std::string build((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto& e : fs::directory_iterator(fs::path(BRACKENHOLT_TEST_CONTENT) / "level")) {
+            fs::copy_file(e.path(), content / "scenes" / e.path().filename());
+            build += "\n  - scenes/" + e.path().filename().string();
+        }
+        std::ofstream(content / "build.yaml") << build << "\n";
+        setenv("BRACKENHOLT_CONTENT", content.c_str(), 1);
+        app::Options options;
+        options.dataDir = root_ + "/data";
+        options.level = key;
+        options.seedGiven = true;
+        options.seed = 7;
+        options.width = 1280;
+        options.height = 720;
+        game_ = std::make_unique<app::Game>(options, clock_, app::Game::Display::Offscreen);
+        ASSERT_TRUE(game_->Start());
+        // Chosen before the knight first runs, which reads it.
+        if (character >= 0) PrefKeys::SetActiveCharacter(character);
+        faults_ = engine::FaultCount();
+    }
+    void TearDown() override {
+        if (game_) game_->Close();
+        game_.reset();
+        engine::Input::ReleaseAll();
+        if (!root_.empty()) std::filesystem::remove_all(root_);
     }
 
-    /// The knight, then the hub with a checkpoint manager; the hub object is named "Level".
-    void MakeHub(bool tutorial = false) {
-        engine::Object& k = engine::Object::Create("Knight");
-        k.SetTag("Player");
-        knight = &k.Add<PlayerScript>();
-        engine::Object& l = engine::Object::Create("Level");
-        auto& hub = l.Add<IngameManager>();
-        hub.isTutorial = tutorial;
-        hub.Player = knight;
-        checks = &l.Add<CheckpointManager>();
-        hub.CheckPoints = checks;
-        this->hub = &hub;
-    }
-    /// A checkpoint at x, not reached.
-    engine::Object& AddCheckpoint(float x) {
-        engine::Object& c = engine::Object::Create("Check" + std::to_string(checks->CheckPoints.size()));
-        c.SetTag("check");
-        c.transform().SetPosition({x, 0, 0});
-        checks->CheckPoints.emplace_back(&c, false);
-        return c;
-    }
-    /// A template under a canvas of its own.
-    engine::Object* SpawnOnCanvas(const char* tmpl) {
-        engine::Object* canvas = engine::SceneLoader::Spawn(engine::Template{"level/hud/hud"});
-        if (!canvas) return nullptr;
-        for (engine::Object* c : std::vector<engine::Object*>(canvas->Children()))
-            if (c->Name() != tmpl) c->Destroy();
-        return canvas->Find(tmpl);
-    }
-    void StepAt(int fps, double seconds) {
-        const int frames = static_cast<int>(seconds * fps + 0.5);
+    /// Frames of 1/60 s.
+    void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            engine::Input::BeginFrame();
-            clock.Advance(1.0 / fps);
-            eng.Frame(false);
+            clock_.Advance(1.0 / 60.0);
+            game_->Frame(false);
         }
     }
+    void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+    /// Until the ready sequence shows the run-start button (at most 5 s), then the run starts.
+    void BeginRun() {
+        Step();
+        for (int i = 0; i < 300 && !StartButtonShown(); ++i) {
+            // A character's introduction holds the game until it is closed.
+            if (PopUp::IsOpen()) PopUp::Close();
+            Step();
+        }
+        ASSERT_TRUE(StartButtonShown());
+        Flow().BeginRun();
+        Step();
+    }
+    bool StartButtonShown() {
+        IngameManager* hub = IngameManager::Instance();
+        ScriptButton* flow = hub ? hub->ButtonManager.Get() : nullptr;
+        return flow && flow->startRunButton && flow->startRunButton->ActiveInHierarchy();
+    }
 
-    PlayerScript* knight = nullptr;
-    IngameManager* hub = nullptr;
-    CheckpointManager* checks = nullptr;
+    /// A finger on a half of the screen: the left (stop) or the right (jump), at mid-height.
+    void Down(int finger, bool left) { engine::Input::FingerDown(finger, {left ? 200.0f : 1080.0f, 360.0f}); }
+    void Up(int finger) { engine::Input::FingerUp(finger); }
+
+    PlayerScript& Knight() { return *PlayerScript::Instance(); }
+    IngameManager& Hub() { return *IngameManager::Instance(); }
+    ScriptButton& Flow() { return *Hub().ButtonManager; }
+    Torvane::Inputs::PlayerInput& Input() { return *Hub().PlayerInput; }
+    glm::vec3 At() { return Knight().transform().Position(); }
+    /// Faults since the level started.
+    uint64_t NewFaults() const { return engine::FaultCount() - faults_; }
+
+    std::string root_;
+    engine::ManualClock clock_;
+    std::unique_ptr<app::Game> game_;
+    uint64_t faults_ = 0;
 };

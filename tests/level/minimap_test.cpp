@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/rect_transform.h"
-#include "level_fixture.h"
+#include "hud_fixture.h"
 
 namespace {
 
 using engine::widgets::RectTransform;
 
-class MinimapTest : public LevelTest {
+class MinimapTest : public HudTest {
 protected:
     void Build(std::initializer_list<float> checkpointsX) {
+        engine::Object::Create("Spawn").SetTag("Respawn");
         MakeHub();
         for (float x : checkpointsX) AddCheckpoint(x);
-        engine::Object::Create("Spawn").SetTag("Respawn");
         engine::Object& finish = engine::Object::Create("Finish");
         finish.SetTag("WinGame");
         finish.transform().SetPosition({110, 0, 0});

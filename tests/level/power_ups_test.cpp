@@ -6,13 +6,13 @@
 
 #include "core/pref_keys.h"
 #include "engine/time/time.h"
-#include "level_fixture.h"
+#include "hud_fixture.h"
 
 namespace {
 
 using Ledgerwick::PlayerPrefs;
 
-class PowerUpsTest : public LevelTest {
+class PowerUpsTest : public HudTest {
 protected:
     void Build(bool tutorial = false) {
         MakeHub(tutorial);

@@ -12,6 +12,9 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "level/hub/ingame_manager.h"
+#include "level/knight/player_script.h"
+#include "level/run/script_button.h"
 
 namespace playtest {
 namespace {
@@ -218,7 +221,20 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         std::cout << StateJson() << std::endl;
         return true;
     }
-    if (cmd == "start") return error = "start needs a level, and there is none in this build yet", false;
+    if (cmd == "start") {
+        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would.
+        engine::Object* button = nullptr;
+        const auto ready = [&] {
+            IngameManager* hub = IngameManager::Instance();
+            ScriptButton* flow = hub ? hub->ButtonManager.Get() : nullptr;
+            button = flow ? flow->startRunButton.Get() : nullptr;
+            return button && button->ActiveInHierarchy();
+        };
+        if (!Until(ready, "the run-start button of a level", error)) return false;
+        glm::vec2 where{0};
+        if (!FindTappable(button->Name(), where)) return error = "the run-start button cannot be tapped", false;
+        return Tap(where, error);
+    }
     return error = "unknown command '" + cmd + "'", false;
 }
 
@@ -230,6 +246,15 @@ std::string Driver::StateJson() {
     j["texts"] = nlohmann::json::array();
     for (auto& t : VisibleTexts()) j["texts"].push_back(t.text);
     j["time_scale"] = engine::Time::TimeScale();
+    if (PlayerScript* knight = PlayerScript::Instance()) {
+        const glm::vec3 at = knight->transform().Position();
+        j["knight"] = {{"x", at.x},
+                       {"y", at.y},
+                       {"grounded", knight->Grounded()},
+                       {"lives", knight->currentLives},
+                       {"dead", knight->IsDead()},
+                       {"won", knight->WinGame()}};
+    }
     return j.dump();
 }
 

@@ -37,8 +37,10 @@ void HudShowcase::Show(const char* path, bool on) {
 
 void HudShowcase::Reset() {
     engine::Time::SetTimeScale(1);
-    for (const char* p : {"DeathPanel", "PauseScreen/Panel0", "PauseScreen/Panel1"}) Show(p, false);
+    for (const char* p : {"DeathPanel", "PauseScreen/Panel0", "PauseScreen/Panel1", "PauseScreen/ResumeCountdown"})
+        Show(p, false);
     for (const char* p : {"ControlHints", "StartRun", "Minimap", "JumpMeter"}) Show(p, true);
+    Show("StartRun", true);
     if (powerUps) powerUps->EndAllEffects();
 }
 
@@ -85,12 +87,14 @@ void HudShowcase::Paused() {
     Reset();
     Show("StartRun", false);
     Show("PauseScreen/Panel0", true);
+    Show("PauseScreen/Panel1", true);
 }
 
 void HudShowcase::Countdown() {
     Reset();
     Show("StartRun", false);
-    Show("PauseScreen/Panel1", true);
+    Show("ControlHints", false);
+    Show("PauseScreen/ResumeCountdown", true);
 }
 
 void HudShowcase::Share() {

@@ -4,6 +4,7 @@
 // pushes him. The player only stops him and makes him jump. This class also takes his hits, lives,
 // death and the three resets.
 #include <glm/vec3.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,9 @@ public:
     glm::vec3 v3DistanceRanStartPos{0};
 
     static void Describe(engine::Type<PlayerScript>& t);
+    /// The factor of a death's distance by the lifetime distance before it: the longer the career, the
+    /// more a run counts.
+    static int DistanceMultiplier(int64_t totalBefore);
 
     bool Grounded() const { return grounded; }
     void SetGrounded(bool v);
@@ -147,6 +151,16 @@ private:
     void Tint(engine::Color c);
     void StartParticle(const engine::Ref<engine::render::ParticleSystem>& p);
     bool IsBlackKnight() const;
+    std::vector<engine::render::SkinnedMeshRenderer*> Renderers();
+    void HideBalloon();
+    void SetColliders(bool on);
+    /// Counts touches per trigger; true on the first touch (change +1) or the last release (-1).
+    bool FirstContact(engine::Collider& other, int change);
+
+    engine::Ref<engine::Object> model_;
+    std::map<engine::render::ParticleSystem*, engine::RoutineHandle> particleRuns_;
+    std::map<const engine::Collider*, int> contacts_;
+    float slowJumpFoundScale_ = 1;
 
     bool grounded = false;
     bool isDead = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD and the level's flow: the ready sequence before each attempt, the run start, the pause with
 // its resume countdown, the respawns after a death, the restart, skip, exit, replay and next level.
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -74,8 +75,21 @@ protected:
 
 private:
     engine::Routine CheckRespawnEnumerator();
-    engine::Routine SkipLevelProcess();
-    engine::Routine NextLevelProcess();
-    engine::Routine ResumeCountdown();
+    /// Leaves forward; a skip spends its credit only when the next level really loads.
+    engine::Routine NextLevelProcess(bool bySkip);
+    engine::Routine ResumeCountdown(float target);
     void ShowStartRunButtonLater();
+    void ShowPrice();
+    /// True for the first payment of a death's respawn; it holds the death countdown.
+    bool PayRespawn();
+    /// A death waits for its respawn (or the tutorial asks for one).
+    bool RespawnWanted() const;
+    void SpendCreditAndRespawn();
+    static std::string LevelTitle();
+
+    bool startButtonPending_ = false;
+    bool respawnPaid_ = false;
+    bool paused_ = false;
+    float pausedScale_ = 1;
+    bool nextBySkip_ = false;
 };
