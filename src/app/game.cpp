@@ -108,17 +108,14 @@ bool Game::Start() {
     if (!options_.level.empty()) ChooseLevel(options_.level);
     // The first scene is built now, so a broken one stops the start with its message.
     if (!world.LoadSceneNow(first)) return false;
-    if (!options_.level.empty() && world.BuildIndexOf("LevelBase") >= 0)
+    if ((!options_.level.empty() || first == "Tutorial") && world.BuildIndexOf("LevelBase") >= 0)
         if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
     SpawnServices(world);
     return true;
 }
 
 void Game::ChooseLevel(const std::string& key) {
-    LevelAsset* found = nullptr;
-    WorldDatabase::ForEachLevel([&](LevelAsset& level) {
-        if (!found && level.Scene().name() == key) found = &level;
-    });
+    LevelAsset* found = WorldDatabase::FindLevelByScene(key);
     if (!found) {
         engine::Warn("level '{}' has no record in the world database; it plays as a stray scene", key);
         return;

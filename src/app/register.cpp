@@ -33,7 +33,7 @@ void RegisterTypes() {
     RegisterServiceTypes();
     engine::TypeRegistry::Get().Component<DemoRunner>("DemoRunner");
     ui::RegisterUiTypes();
-    ui::InstallStockHooks();
+    InstallServiceStockHooks();
     menus::RegisterMenuTypes();
     level::RegisterLevelTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The few calls that the stock makes upward, to the dialog window, the amount banners, the level hub
-// and the achievement hooks. The application fills them in; until then they do nothing.
+// The few calls that the stock and the star total make upward, to the dialog window, the amount
+// banners, the level hub and the achievement hooks. The application fills them in; until then they do nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@ public:
     /// Whether the running level is the tutorial, whose power-up board keeps a stock of its own.
     virtual bool InTutorial() { return false; }
     virtual void CoinsSpent() {}
+    /// The lifetime star total was written.
+    virtual void StarsEarned() {}
 
     static StockHooks& Get();
     static void Set(std::unique_ptr<StockHooks> hooks);

@@ -331,6 +331,14 @@ void WorldDatabase::ForEachLevel(const std::function<void(LevelAsset&)>& action)
     if (WorldDatabase* db = Instance()) db->ForEach([&](WorldAsset& w) { w.ForEach(action); });
 }
 
+LevelAsset* WorldDatabase::FindLevelByScene(const std::string& sceneName) {
+    LevelAsset* found = nullptr;
+    ForEachLevel([&](LevelAsset& level) {
+        if (!found && level.Scene().name() == sceneName) found = &level;
+    });
+    return found;
+}
+
 int32_t WorldDatabase::GetTotalLevelCount() {
     int32_t n = 0;
     if (WorldDatabase* db = Instance()) db->ForEach([&](WorldAsset& w) { n += w.GetLevelCount(); });

@@ -139,6 +139,8 @@ public:
     static LevelAsset* PeekNextBonus();
 
     static void ForEachLevel(const std::function<void(LevelAsset&)>& action);
+    /// The level whose scene has that name (its save key, "w1c0c0l5"), or null.
+    static LevelAsset* FindLevelByScene(const std::string& sceneName);
     static int32_t GetTotalLevelCount();
     static int32_t GetAssetCount();
     static std::vector<WorldAsset*> GetWorldAssets();

@@ -1,5 +1,6 @@
 #include "level/register.h"
 
+#include "core/data_asset.h"
 #include "engine/scene/type.h"
 #include "level/dressing/level_setup.h"
 #include "level/dressing/music_update.h"
@@ -13,6 +14,7 @@
 #include "level/hud/minimap.h"
 #include "level/hud/power_ups.h"
 #include "level/hud/victory_control.h"
+#include "level/hud/victory_showcase.h"
 #include "level/knight/knight_lines.h"
 #include "level/knight/knight_model.h"
 #include "level/knight/player_input.h"
@@ -45,7 +47,19 @@ void RegisterLevelTypes() {
     r.Component<KnightPicker>("KnightPicker");
     r.Component<FlipNormals>("FlipNormals");
 
-    // Combos, victory, the king and the voices.
+    // Combos, victory and scoring, the king, the knight's voice and balloon.
+    r.Enum<KingMood>("KingMood", {{"Die", 0}, {"Stop", 1}, {"Combo", 2}, {"Victory", 3}});
+    r.Enum<SentenceType>("SentenceType",
+                         {{"None", 0}, {"Combo", 1}, {"Death", 2}, {"Generic", 3}, {"Run", 4}, {"Win", 5}});
+    r.Enum<KnightLines::SoundTrigger>("KnightLines.SoundTrigger",
+                                      {{"Stop", 0}, {"Jump", 1}, {"Combo", 2}, {"Win", 3}, {"Die", 4}, {"GO", 5}});
+    r.Record<ChallengesPlaces>("ChallengesPlaces");
+    r.Record<KingControl::King>("KingControl.King");
+    r.Record<AudioClipList>("AudioClipList");
+    r.Record<boolArray>("boolArray");
+    r.Record<DataHolder>("DataHolder");
+    r.Record<KnightAudios>("KnightAudios");
+    core::RegisterDataAsset<KnightAudios>();
     r.Component<ComboCounter>("ComboCounter");
     r.Component<ComboBanner>("ComboBanner");
     r.Component<VictoryControl>("VictoryControl");
@@ -54,6 +68,7 @@ void RegisterLevelTypes() {
     r.Component<KingControl>("KingControl");
     r.Component<BalloonScript>("BalloonScript");
     r.Component<KnightLines>("KnightLines");
+    r.Component<VictoryShowcase>("VictoryShowcase");
 
     // HUD: power-ups, death panel, minimap, jump meter, graveyard; the death snapshot and its sharing.
     r.Enum<PowerUp>("PowerUp", {{"Fast", 0}, {"Teleport", 1}, {"Slow", 2}, {"Shield", 3}, {"None", 4}});

@@ -4,12 +4,28 @@
 #include "platform/house_ads.h"
 #include "services/ad_script.h"
 #include "services/game_center_manager.h"
+#include "services/game_center_register_control.h"
+#include "services/game_center_tracker.h"
 #include "services/internet_date_time.h"
+#include "ui/ui_stock_hooks.h"
 
 void RegisterServiceTypes() {
     auto& reg = engine::TypeRegistry::Get();
     reg.Component<InternetDateTime>("InternetDateTime");
     reg.Component<GameCenterManager>("GameCenterManager");
+    reg.Component<GameCenterTracker>("GameCenterTracker");
     reg.Component<AdScript>("AdScript");
     platform::RegisterHouseAdTypes();
 }
+
+namespace {
+
+class ServiceStockHooks : public ui::UiStockHooks {
+public:
+    void CoinsSpent() override { GameCenterRegisterControl::RegisterCoinSpentProgress(); }
+    void StarsEarned() override { GameCenterRegisterControl::RegisterStarProgress(); }
+};
+
+}  // namespace
+
+void InstallServiceStockHooks() { core::StockHooks::Set(std::make_unique<ServiceStockHooks>()); }

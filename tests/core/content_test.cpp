@@ -86,13 +86,15 @@ TEST_F(ContentTest, CharactersCamerasAndRules) {
         EXPECT_EQ(CharacterDatabase::GetAsset(c), CharacterDatabase::GetAt(c));
     }
     const CharacterAsset& knight = *CharacterDatabase::GetAsset(Knight);
-    EXPECT_EQ(knight.MaximumLifes(), 3);
+    // One hit ends the Knight's and the Jester's run; the Black Knight and the Iron Jester survive one.
+    EXPECT_EQ(knight.MaximumLifes(), 1);
     EXPECT_FALSE(knight.DoubleJump());
-    EXPECT_GT(CharacterDatabase::GetAsset(BlackKnight)->MaximumLifes(), 3);
+    EXPECT_EQ(CharacterDatabase::GetAsset(BlackKnight)->MaximumLifes(), 2);
     EXPECT_FALSE(CharacterDatabase::GetAsset(BlackKnight)->DoubleJump());
     EXPECT_TRUE(CharacterDatabase::GetAsset(Jester)->DoubleJump());
     EXPECT_TRUE(CharacterDatabase::GetAsset(IronJester)->DoubleJump());
-    EXPECT_GT(CharacterDatabase::GetAsset(IronJester)->MaximumLifes(), 3);
+    EXPECT_EQ(CharacterDatabase::GetAsset(Jester)->MaximumLifes(), 1);
+    EXPECT_EQ(CharacterDatabase::GetAsset(IronJester)->MaximumLifes(), 2);
 
     // The selection follows the saved value, and writing it leaves the file alone.
     EXPECT_EQ(CharacterDatabase::CurrentCharacter(), &knight);

@@ -30,6 +30,7 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     EXPECT_EQ(p->target.Get(), tower->Find("Cap"));  // absolute path
 
     // A later instance that gives no parameters gets the template's defaults, not an earlier instance's.
+    EXPECT_FALSE(s->Find("Shut")->ActiveSelf()) << "an override hides the instance's own root";
     Probe* plain = s->Find("Plain")->Get<Probe>();
     EXPECT_FLOAT_EQ(plain->speed, 3.0f);
     EXPECT_EQ(plain->label, "pillar plain");
@@ -37,6 +38,7 @@ TEST_F(EngineTest, SceneLoadsFieldsReferencesTemplatesAndBindings) {
     p->onPoke.Invoke();
     EXPECT_EQ(p->count, 1);
     EXPECT_EQ(tp->count, 5);
+    EXPECT_TRUE(tower->Find("Cap")->ActiveSelf()) << "an object shown by a binding";
 }
 
 TEST_F(EngineTest, MomentsRunInOrderAndOnlyOnActiveObjects) {

@@ -162,7 +162,7 @@ TEST_F(WidgetTest, AButtonDestroyedByItsOwnClickIsNoFault) {
     auto& v = play->Add<Vanisher>();
     auto* button = play->Get<Button>();
     button->onClick.calls.insert(button->onClick.calls.begin(),
-                                 {&v, engine::InfoOf<Vanisher>().FindOperation("Vanish"), {}});
+                                 {&v, engine::InfoOf<Vanisher>().FindOperation("Vanish"), {}, {}});
     int heard = 0;
     button->clicked.Add([&] { ++heard; });
     const int faults = engine::FaultCount();

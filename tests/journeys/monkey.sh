@@ -10,8 +10,12 @@ for scene in Mundo UiKit Ads Demo; do
     "$playtest" --seed 5 --scene "$scene" --data-dir "$work/$scene" "$work/$scene.play" >/dev/null 2>"$work/$scene.log" ||
         { cat "$work/$scene.log"; exit 1; }
 done
+# And in a level, through runs, deaths, pauses and the panels.
+printf 'monkey 30\nstate\n' >"$work/level.play"
+"$playtest" --seed 5 --level w1c0c0l1 --data-dir "$work/level" "$work/level.play" >/dev/null 2>"$work/level.log" ||
+    { cat "$work/level.log"; exit 1; }
 # After the monkey, the map still leads on.
-printf 'monkey 10\nuntil scene Mundo\ntap Test Run\nuntil scene Demo\n' >"$work/after.play"
+printf 'monkey 10\nuntil scene Mundo\ntap Level 1\nuntil scene LevelBase\n' >"$work/after.play"
 "$playtest" --seed 9 --scene Mundo --data-dir "$work/after" "$work/after.play" >/dev/null 2>"$work/after.log" ||
     { cat "$work/after.log"; exit 1; }
 echo "monkey: ok"

@@ -93,12 +93,14 @@ TEST_F(MenusTest, TheTutorialIsMarkedEnteredAndHasNoCurrentLevel) {
     LoadScript::LoadTutorial();
     EXPECT_EQ(WorldDatabase::CurrentLevel(), nullptr);
     EXPECT_EQ(Ledgerwick::PlayerPrefs::GetInt(PrefKeys::LVL_TUTORIALCOMPLETE), 1);
-    ASSERT_EQ(LoadScript::sceneNames.size(), 1u);
+    ASSERT_EQ(LoadScript::sceneNames.size(), 2u);
     EXPECT_EQ(LoadScript::sceneNames[0].name, "Tutorial");
     EXPECT_EQ(LoadScript::sceneNames[0].loadSceneMode, LoadMode::Single);
+    EXPECT_EQ(LoadScript::sceneNames[1].name, "LevelBase");
+    EXPECT_EQ(LoadScript::sceneNames[1].loadSceneMode, LoadMode::Additive);
     ASSERT_TRUE(StepUntilLoaded("Tutorial"));
     Step(2);
-    EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Tutorial"});
+    EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Tutorial", "LevelBase"}));
 }
 
 TEST_F(MenusTest, TheLoadingSceneShowsATipARemarkAndAWarmTint) {

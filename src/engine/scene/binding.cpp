@@ -61,6 +61,13 @@ void ReadCall(const YAML::Node& n, Binding& out, LoadContext& ctx) {
         Object* o = c.FindObject(target);
         if (!o) c.Fail(fmt::format("no object at '{}'", target));
         auto [typeName, opName] = SplitCall(call);
+        if (typeName == "Object") {
+            if (opName != "SetActive") c.Fail(fmt::format("an object's own operation is SetActive, not '{}'", opName));
+            BoundCall& bc = out.calls[index];
+            bc.activate = o;
+            bc.arg = ArgFromYaml(arg, "bool", c);
+            return;
+        }
         const OperationInfo* op = nullptr;
         Component* comp = FindWithOperation(*o, typeName, opName, &op);
         if (!comp) {
@@ -85,6 +92,10 @@ void Binding::Invoke() const {
     // A copy: a call may change the binding's owner.
     const std::vector<BoundCall> copy = calls;
     for (const BoundCall& bc : copy) {
+        if (Object* o = bc.activate.Get()) {
+            o->SetActive(ArgAs<bool>(bc.arg));
+            continue;
+        }
         Component* c = bc.target.Get();
         if (!c || !bc.op) continue;
         RunMoment(*c, bc.op->name.c_str(), [&] { bc.op->invoke(c->Type()->self(c), bc.arg); });
@@ -97,7 +108,7 @@ void Binding::Add(Component& target, std::string_view operation, OperationArg ar
         Error("{} has no operation '{}'", target.Path(), operation);
         return;
     }
-    calls.push_back({&target, op, std::move(arg)});
+    calls.push_back({&target, op, std::move(arg), {}});
 }
 
 bool InvokeOperation(Object& target, std::string_view name, const OperationArg& arg) {

@@ -5,7 +5,8 @@
 //     - target: /Canvas/Panel
 //       call: Panel.Show
 //       arg: 2
-// or, short, "Type.Operation" or "Path:Type.Operation".
+// or, short, "Type.Operation" or "Path:Type.Operation". "Object.SetActive" with a bool shows or hides the
+// target object itself.
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct BoundCall {
     Ref<Component> target;
     const OperationInfo* op = nullptr;
     OperationArg arg;
+    /// "Object.SetActive" with a bool: the object itself is shown or hidden.
+    Ref<Object> activate;
 };
 
 class Binding {

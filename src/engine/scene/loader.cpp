@@ -252,7 +252,13 @@ private:
         // The instance's own keys, read in the instance's file; overrides reach inside the template.
         bool outerActive = innerActive;
         ApplyObjectKeys(n, o, ctx, &outerActive);
-        if (YAML::Node ov = n["overrides"]) ApplyOverrides(ctx.Resolve(ov), o, ctx);
+        if (YAML::Node ov = n["overrides"]) {
+            ApplyOverrides(ctx.Resolve(ov), o, ctx);
+            // An override of the instance's own root may show or hide it too.
+            for (const char* self : {".", ""})
+                if (YAML::Node root = ctx.Resolve(ov)[self]; root && root.IsMap() && root["active"])
+                    ReadValue(root["active"], outerActive, ctx);
+        }
         if (activeOut)
             *activeOut = outerActive;
         else

@@ -62,6 +62,8 @@ void IngameManager::OnCreate() {
     ChallangesManager = o.Get<GameChallenges>();
     FireworksManager = o.Get<Fireworks>();
     PowerUpManager = o.Get<::PowerUpManager>();
+    // The tutorial's own scene holds its rules; it stands beside this shared one.
+    if (!TutorialManager) TutorialManager = Tutorial::Current();
     isTutorial = TutorialManager.Get() != nullptr;
 }
 

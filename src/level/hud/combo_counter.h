@@ -1,6 +1,7 @@
 #pragma once
 // Combo pickups along a level: each one touched extends the chain; from the second on a bar drains,
 // and the chain ends when it runs out, at a death or at the win. A banner rises at each tier.
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -28,10 +29,16 @@ public:
 
     int32_t CurrentCombo() const { return currentCombo_; }
     void SetCurrentCombo(int32_t v) { currentCombo_ = v; }
+    /// The timer bar, 1 full and 0 empty.
+    float Fill() const { return fill_; }
 
     void Combo(engine::Collider& touched);
+    /// The same for a pickup object, as the knight's contact gives it.
+    void Combo(engine::Object& touched);
     void EndCombo();
     void SortComboList();
+    /// A restart from the start: the running chain is dropped, not counted, and the attempt's list is
+    /// emptied.
     void ResetCombo();
 
     static void Describe(engine::Type<ComboCounter>& t);
@@ -41,7 +48,10 @@ protected:
 
 private:
     engine::Routine Timer();
+    void SetFill(float f);
+    void ShowCounter(bool show);
     int32_t currentCombo_ = 0;
+    float fill_ = 1;
 };
 
 class ComboBanner : public engine::Component {
@@ -53,6 +63,9 @@ public:
     std::vector<engine::Color> shieldColors;
     std::vector<engine::Ref<engine::widgets::Image>> banner;
     std::vector<engine::Color> bannerColors;
+    /// The words of the tiers, from the first; shown by `tierText`.
+    std::vector<std::string> tierNames;
+    engine::Ref<engine::widgets::Label> tierText;
 
     void CompareCombo(int32_t combo);
     void BannerUp();

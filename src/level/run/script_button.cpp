@@ -546,10 +546,13 @@ engine::Routine ScriptButton::NextLevelProcess(bool bySkip) {
     }
     co_await WaitForAd(AdController::AdvertPlace::Loading);
     // A skip costs its credit only now that the next level really loads.
-    if (bySkip && InventoryScript::DecreasceSkipStage(1) < 0) {
-        HoldDeathCountdown(false);
-        isRollingNextLevel = false;
-        co_return;
+    if (bySkip) {
+        if (InventoryScript::SkipStage() < 1) {
+            HoldDeathCountdown(false);
+            isRollingNextLevel = false;
+            co_return;
+        }
+        InventoryScript::DecreasceSkipStage(1);
     }
     WorldDatabase::SetCurrentLevel(next);
     LoadScript::LoadLevel(*next);

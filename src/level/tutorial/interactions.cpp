@@ -53,9 +53,12 @@ void TutorialHint::OnTriggerEnter(engine::Collider& other) {
 
 // ---- The tutorial's own rules ----
 
-void Tutorial::Describe(engine::Type<Tutorial>& t) { t.Operation("Pause", &Tutorial::Pause); }
+void Tutorial::Describe(engine::Type<Tutorial>& t) { t.Order(-15).Operation("Pause", &Tutorial::Pause); }
 
-void Tutorial::OnCreate() { Settings::SetTutorialInvincible(true); }
+void Tutorial::OnCreate() {
+    s_current = this;
+    Settings::SetTutorialInvincible(true);
+}
 
 void Tutorial::OnDestroy() {
     Settings::SetTutorialInvincible(false);

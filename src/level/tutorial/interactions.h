@@ -6,6 +6,7 @@
 
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/type.h"
 
 class IInteractable {
@@ -59,9 +60,13 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
+/// Lives in the tutorial's own scene; the hub, in the shared scene beside it, takes it from here.
 class Tutorial : public engine::Component {
 public:
     bool isPaused = false;
+
+    /// The tutorial of the loaded scenes, or none.
+    static Tutorial* Current() { return s_current.Get(); }
 
     void Pause(bool paused);
 
@@ -70,4 +75,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    static inline engine::Ref<Tutorial> s_current;
 };

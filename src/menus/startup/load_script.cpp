@@ -63,7 +63,9 @@ void LoadScript::LoadMundo() {
 void LoadScript::LoadTutorial() {
     WorldDatabase::SetCurrentLevel(nullptr);
     Ledgerwick::PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
+    // The tutorial replaces every scene, and plays beside the shared part of every level.
     LoadScene("Tutorial");
+    LoadScene("LevelBase", engine::LoadMode::Additive);
 }
 
 void LoadScript::RequestLoadingScene() {

@@ -48,6 +48,7 @@ public:
     static void LoadLevel(const LevelAsset& level);
     /// Sends the pending achievements first.
     static void LoadMundo();
+    /// The tutorial's own scene (single) with the shared "LevelBase" beside it.
     static void LoadTutorial();
 
     static void Describe(engine::Type<LoadScript>& t);
