@@ -5,6 +5,7 @@
 #include "core/inventory_script.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
+#include "engine/widgets/rect_transform.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/king_control.h"
 #include "level/knight/player_script.h"
@@ -54,6 +55,8 @@ void DeathPanel::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
 
 void DeathPanel::Death() {
     object().SetActive(true);
+    // Over every other piece of the HUD while it is up.
+    if (auto* rect = object().Get<engine::widgets::RectTransform>()) rect->SetAsLastSibling();
     SetDeathTimer(DeathTime);
     if (skullAnim) skullAnim->SetFloat("random", static_cast<float>(engine::Random::Range(1, 13)));
     PlayOnce(countDownSound);
