@@ -42,8 +42,17 @@ protected:
         std::ifstream in(game / "build.yaml");
         std::string build((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (auto& e : fs::directory_iterator(fs::path(BRACKENHOLT_TEST_CONTENT) / "level")) {
-            fs::copy_file(e.path(), content / "scenes" / e.path().filename());
-            build += "\n  - scenes/" + e.path().filename().string();
+            const std::string file = e.path().filename().string();
+            fs::copy_file(e.path(), content / "scenes" / file);
+            // A track named as a level of the game takes that level's place in the build.
+            const std::string mine = "  - scenes/" + file;
+            const size_t real = build.find("/levels/" + file);
+            if (real != std::string::npos) {
+                const size_t begin = build.rfind('\n', real) + 1;
+                build.replace(begin, build.find('\n', real) - begin, mine);
+            } else {
+                build += "\n" + mine;
+            }
         }
         std::ofstream(content / "build.yaml") << build << "\n";
         setenv("BRACKENHOLT_CONTENT", content.c_str(), 1);

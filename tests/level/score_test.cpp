@@ -72,6 +72,20 @@ TEST_F(ScoreTest, ASinglePickupStartsNoTimerAndAChainOfTwoDrainsInItsDuration) {
     EXPECT_EQ(NewFaults(), 0u);
 }
 
+TEST_F(ScoreTest, PickupsInTheLevelChainAndAFallEndsTheChainAtOnce) {
+    StartLevel("w0c0c0l3");
+    BeginRun();
+    for (int i = 0; i < 60 * 4 && !Knight().IsDead(); ++i) Step();
+    ASSERT_TRUE(Knight().IsDead());
+    Step();
+    EXPECT_EQ(Combo().CurrentCombo(), 0);
+    EXPECT_EQ(Combo().comboList, (std::vector<int32_t>{2}));
+    EXPECT_TRUE(engine::World::Current().FindWithTag("combo")) << "the pickups come back with the chain's end";
+    EXPECT_TRUE(King().kingIngameLoc->sprite);
+    EXPECT_TRUE(Balloon().Background->Enabled()) << "a fall always speaks";
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(ScoreTest, TheBannerRisesAtEachTierOnly) {
     StartLevel("w1c0c0l2");
     Ready();
@@ -138,6 +152,27 @@ TEST_F(ScoreTest, AWinInTheLevelScoresItsRunAndSavesTheRecordAndTheCoins) {
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(Victory().Challenges[0].ChallengeCount->Text(), "BEAT THE LEVEL");
     EXPECT_EQ(Victory().Challenges[2].ChallengeCount->Text(), "4/3");
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
+TEST_F(ScoreTest, AFinishWithoutALevelRecordScoresNothingAndFaultsNowhere) {
+    // A track with no record plays as the tutorial does: no level to judge or save.
+    StartLevel("w0c0c0l1");
+    int finished = 0;
+    VictoryControl::OnLevelFinished.Add([&](LevelAsset&) { ++finished; });
+    Ready();
+    ASSERT_EQ(WorldDatabase::CurrentLevel(), nullptr);
+    EXPECT_FALSE(Hub().ChallangesManager->Challenges[0].ChallangeName->object().Parent()->ActiveSelf());
+    Victory().FinishLevel();
+    Seconds(3.5);
+    EXPECT_TRUE(Victory().Main->ActiveSelf());
+    EXPECT_EQ(Victory().levelName->Text(), "Tutorial");
+    EXPECT_FALSE(Victory().starPanel->ActiveSelf());
+    EXPECT_FALSE(Victory().Main->Children()[0]->ActiveSelf());
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(InventoryScript::Coin(), 0);
+    Victory().ResetScreen();
+    EXPECT_FALSE(Victory().Main->ActiveSelf());
     EXPECT_EQ(NewFaults(), 0u);
 }
 
