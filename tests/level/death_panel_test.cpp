@@ -184,7 +184,11 @@ TEST_F(ShareTest, TheShareWindowHoldsTheCountdownAndSharesARealPng) {
     int calls = 0;
     ShareImage::OnScreenClosed.Add([&] { ++calls; });
     ShareImage::Show(ScreenCapture::result, "again")->CloseButton();
-    ShareImage::Show(ScreenCapture::result, "and again")->CloseButton();
+    ShareImage* next = ShareImage::Show(ScreenCapture::result, "and again");
+    Seconds(0.5);  // the first window is gone, and leaves the second one's picture
+    EXPECT_EQ(ShareImage::shareMsg, "and again");
+    ASSERT_NE(ShareImage::shareImage, nullptr);
+    next->CloseButton();
     EXPECT_EQ(calls, 1);
 }
 

@@ -121,7 +121,10 @@ void PowerUpManager::RefreshPowerUpInfo(PowerUp) {
 void PowerUpManager::SetBoardPanel(bool show) {
     if (show != isActive) {
         isActive = show;
+        // The slide stops every routine here, a running effect's bar too: that effect ends with it
+        // rather than hang on with no bar to end it.
         StopAllRoutines();
+        if (ActivePower != PowerUp::None) EndAllEffects();
         StartRoutine(AnimateBoard(show));
     }
     if (!show) SelectWithClick(nullptr);

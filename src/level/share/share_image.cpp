@@ -70,6 +70,7 @@ void ShareImage::ShowCharacterButton(int character) { Show(character, ShareMessa
 engine::widgets::Image* ShareImage::FirstImage() const { return object().GetInChildren<engine::widgets::Image>(true); }
 
 void ShareImage::OnCreate() {
+    current_ = this;
     const bool hasPicture = shareImage && shareImage->texture;
     if (showImage) {
         showImage->texture = hasPicture ? shareImage->texture : nullptr;
@@ -95,6 +96,7 @@ void ShareImage::OnCreate() {
 }
 
 void ShareImage::OnDisable() {
+    if (current_.Get() != this) return;
     shareImage.reset();
     shareMsg.clear();
 }

@@ -53,6 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The window the statics belong to: one still closing leaves a newer one's picture alone.
+    static inline engine::Ref<ShareImage> current_;
     engine::widgets::Image* FirstImage() const;
     bool closing_ = false;
 };
