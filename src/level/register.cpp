@@ -1,6 +1,8 @@
 #include "level/register.h"
 
 #include "core/data_asset.h"
+#include "engine/animation/state_behaviour.h"
+#include "engine/scene/codec.h"
 #include "engine/scene/type.h"
 #include "level/dressing/level_setup.h"
 #include "level/dressing/music_update.h"
@@ -24,6 +26,23 @@
 #include "level/run/script_button.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
+#include "level/traps/audio_script.h"
+#include "level/traps/axis_lock.h"
+#include "level/traps/bomb_script.h"
+#include "level/traps/bullet_script.h"
+#include "level/traps/catapult_script.h"
+#include "level/traps/particle_destroyer.h"
+#include "level/traps/player_parent_controller.h"
+#include "level/traps/random_sprite.h"
+#include "level/traps/reset_animation_sequence_behaviour.h"
+#include "level/traps/rotate.h"
+#include "level/traps/rotate_esteira_offset.h"
+#include "level/traps/rotation_fitter.h"
+#include "level/traps/sword_rotation.h"
+#include "level/traps/tile_along.h"
+#include "level/traps/torre_script.h"
+#include "level/traps/trap_phase.h"
+#include "level/traps/trap_sound.h"
 #include "level/traps/trap_sounds.h"
 #include "level/tutorial/interactions.h"
 #include "platform/share_sheet.h"
@@ -91,15 +110,34 @@ void RegisterLevelTypes() {
     r.Component<LevelSetup>("LevelSetup");
     r.Component<MusicUpdate>("MusicUpdate");
 
-    // Traps and props.
-    r.Component<TrapSounds>("TrapSounds");
-
     // Interactions and the tutorial.
     r.Component<InteractionAction>("InteractionAction");
     r.Component<InteractionOnTrigger>("InteractionOnTrigger");
     r.Component<TimerToInteract>("TimerToInteract");
     r.Component<TutorialHint>("TutorialHint");
     r.Component<Tutorial>("Tutorial");
+
+    // Traps and level props
+    r.Enum<TorreScript::Axis>("TorreScript.Axis", {{"XYZ", 0}, {"X", 1}, {"XZ", 2}, {"Y", 3}});
+    r.Component<TorreScript>("TorreScript");
+    r.Component<BulletScript>("BulletScript");
+    r.Component<BombScript>("BombScript");
+    r.Component<SwordRotation>("SwordRotation");
+    r.Component<AxisLock>("AxisLock");
+    r.Component<CatapultScript>("CatapultScript");
+    r.Component<TrapSounds>("TrapSounds");
+    r.Component<TrapSound>("TrapSound");
+    r.Component<AudioScript>("AudioScript");
+    r.Component<PlayerParentController>("PlayerParentController");
+    r.Component<MakeParent>("MakeParent");
+    r.Component<Rotate>("Rotate");
+    r.Component<RotateEsteiraOffset>("RotateEsteiraOffset");
+    r.Component<RandomSprite>("RandomSprite");
+    r.Component<ParticleDestroyer>("ParticleDestroyer");
+    r.Component<RotationFitter>("RotationFitter");
+    r.Component<TrapPhase>("TrapPhase");
+    r.Component<TileAlong>("TileAlong");
+    engine::RegisterStateBehaviour<ResetAnimationSequenceBehaviour>("ResetAnimationSequenceBehaviour");
 }
 
 }  // namespace level
