@@ -208,6 +208,23 @@ TEST_F(ShareTest, WithoutAPictureTheWindowOpensAndSharesTheTextAlone) {
     EXPECT_TRUE(panel->StartBool());
 }
 
+TEST_F(ShareTest, ACharactersPictureGoesOutAsItsOwnFileAndAnUnknownOneAsTextAlone) {
+    Build();
+    for (int c = 0; c < 5; ++c) {
+        ShareImage* window = ShareImage::Show(c, ShareImage::ShareMessage());
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(ShareImage::shareImage, nullptr) << c;
+        window->ShareButton();
+        window->CloseButton();
+        Seconds(0.5);
+    }
+    ASSERT_EQ(shared.size(), 5u);
+    EXPECT_EQ(std::filesystem::file_size(shared[4].path),
+              std::filesystem::file_size(GameContent() / ShareImage::CharacterPicturePath(4)));
+    ShareImage::Show(9, "nobody")->ShareButton();
+    EXPECT_TRUE(shared.back().path.empty());
+}
+
 TEST_F(ShareTest, TheDevicelessSheetShowsThePictureItsTextAndWhereTheFileIs) {
     Build();
     platform::ShareSheet::SetPresenter({});
