@@ -22,7 +22,7 @@
 class HudTest : public GameContentTest {
 protected:
     void SetUp() override {
-        MakeContent("level", {Fixture("level/empty.yaml")});
+        MakeContent("hud", {Fixture("hud/empty.yaml")});
         engine::RegisterAudioTypes();
         engine::RegisterAnimationTypes();
         engine::RegisterPhysicsTypes();
