@@ -74,9 +74,10 @@ TEST(ContentTest, EverySceneAndTemplateBuilds) {
         ++built;
     }
     EXPECT_GE(built, 10);
-    // And every template, spawned as the game spawns them, with its defaults.
-    eng.world().SetBuild({"scenes/Demo.yaml"});
-    ASSERT_NE(eng.world().LoadSceneNow("Demo"), nullptr);
+    // And every template, spawned as the game spawns them, with its defaults: in the tutorial, whose
+    // objects its lessons reach.
+    eng.world().SetBuild({"scenes/Tutorial.yaml"});
+    ASSERT_NE(eng.world().LoadSceneNow("Tutorial"), nullptr);
     int spawned = 0;
     for (const std::string& file : engine::SceneLoader::List("templates")) {
         std::string name = file.substr(std::string("templates/").size());

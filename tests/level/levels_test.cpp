@@ -10,6 +10,7 @@
 #include "engine/physics/register.h"
 #include "game_content_fixture.h"
 #include "level/register.h"
+#include "ui/register.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
         engine::RegisterAnimationTypes();
         engine::RegisterAudioTypes();
         RegisterCoreTypes();
+        ui::RegisterUiTypes();
         level::RegisterLevelTypes();
         engine::InstallPhysics(eng);
         fs::create_directories(data + "/content/scenes/levels");

@@ -166,7 +166,17 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             },
             "text \"" + text + "\"", error);
     }
-    if (cmd == "until") return error = "until takes 'scene NAME' or 'text TEXT'", false;
+    if (cmd == "until" && w.size() == 3 && w[1] == "x") {
+        // In a level: until the knight has come as far as x, as a player acts on what he sees.
+        if (!Number(w[2], a)) return error = "until x takes a number", false;
+        return Until(
+            [&] {
+                PlayerScript* knight = PlayerScript::Instance();
+                return knight && knight->transform().Position().x >= a;
+            },
+            "the knight at x " + w[2], error);
+    }
+    if (cmd == "until") return error = "until takes 'scene NAME', 'text TEXT' or 'x NUMBER'", false;
     if (cmd == "tap") {
         std::string target = Rest(line);
         if (target.empty()) return error = "tap takes the TEXT of a label or the name of an object", false;

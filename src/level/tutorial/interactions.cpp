@@ -2,10 +2,13 @@
 
 #include "core/extension_methods.h"
 #include "core/settings.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "level/hub/ingame_manager.h"
 #include "level/knight/player_script.h"
+#include "level/run/script_button.h"
 
 void InteractionAction::Describe(engine::Type<InteractionAction>& t) {
     t.Field("DoWhenInteract", &InteractionAction::DoWhenInteract).Operation("Interact", &InteractionAction::Interact);
@@ -53,7 +56,27 @@ void TutorialHint::OnTriggerEnter(engine::Collider& other) {
 
 // ---- The tutorial's own rules ----
 
-void Tutorial::Describe(engine::Type<Tutorial>& t) { t.Order(-15).Operation("Pause", &Tutorial::Pause); }
+void Tutorial::Describe(engine::Type<Tutorial>& t) {
+    t.Order(-15)
+        .Field("onEnabled", &Tutorial::onEnabled)
+        .Operation("Pause", &Tutorial::Pause)
+        .Operation("Flow", &Tutorial::Flow);
+}
+
+void Tutorial::OnEnable() {
+    // A frame later, when the hub beside it is sure to be there.
+    StartRoutine([](Tutorial* self) -> engine::Routine {
+        co_await engine::NextFrame{};
+        self->onEnabled.Invoke();
+    }(this));
+}
+
+void Tutorial::Flow(std::string operation) {
+    IngameManager* hub = IngameManager::Instance();
+    ScriptButton* flow = hub ? hub->ButtonManager.Get() : nullptr;
+    if (!flow || !engine::InvokeOperation(flow->object(), "ScriptButton." + operation))
+        engine::Error("the tutorial has no level flow to run '{}' on", operation);
+}
 
 void Tutorial::OnCreate() {
     s_current = this;

@@ -64,16 +64,23 @@ protected:
 class Tutorial : public engine::Component {
 public:
     bool isPaused = false;
+    /// What the tutorial's scene does when the intro hands the run over to it (in place of the ready
+    /// sequence of other levels).
+    engine::Binding onEnabled;
 
     /// The tutorial of the loaded scenes, or none.
     static Tutorial* Current() { return s_current.Get(); }
 
     void Pause(bool paused);
+    /// Runs an operation of the level's flow (the hub's ScriptButton) by name: the tutorial's scene
+    /// stands beside the shared one and cannot bind to it by path.
+    void Flow(std::string operation);
 
     static void Describe(engine::Type<Tutorial>& t);
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
