@@ -132,6 +132,8 @@ void DeathPanel::DeathReset() {
     SetButtons(false);
     auto* hub = IngameManager::Instance();
     if ((!hub || !hub->isTutorial) && hub && hub->ScreenCapture) hub->ScreenCapture->CancelDelayedSnapshot();
+    // The king's advice goes with the death it was about.
+    if (hub && hub->KingManager) hub->KingManager->HideAdviceKing();
 }
 
 void DeathPanel::ShareDeath() {

@@ -24,6 +24,7 @@
 #include "level/knight/player_script.h"
 #include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
+#include "platform/share_sheet.h"
 #include "ui/increment_banner_script.h"
 #include "ui/pop_up_script.h"
 
@@ -381,10 +382,7 @@ std::string VictoryControl::ShareText() const {
                        deaths, deaths == 1 ? "fall" : "falls");
 }
 
-void VictoryControl::WinShare() {
-    // The share sheet joins with the platform's sharing; the boast is ready for it.
-    engine::Info("{}", ShareText());
-}
+void VictoryControl::WinShare() { platform::ShareSheet::Share({{}, ShareText(), "Share with your friends"}); }
 
 // ---- The challenge board of the HUD ----
 
