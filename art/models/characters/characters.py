@@ -179,10 +179,13 @@ def knight():
 
 
 def black_knight():
+    """His armour comes off piece by piece as he is hit, so each piece is a node of its own: the horns,
+    the pauldrons and the right gauntlet. Under them he is whole: a dark sleeve, a plum glove, a
+    smooth helm."""
     n, ink, gold, ivory, plum = P["night"], P["ink"], P["gold"], P["ivory"], P["plum"]
     parts = {}
     parts.update(boots(n, n, ink))
-    parts.update(mitt_arms(n, n, ink, pad=plum))
+    parts.update(mitt_arms(n, n, plum))
     parts["Torso"] = part(
         box((0.46, 0.38, 0.32), n, 0.08, (0, 0.56, 0)),
         box((0.05, 0.3, 0.02), gold, 0, (0, 0.56, 0.165)),
@@ -192,18 +195,28 @@ def black_knight():
         joint="Spine")
     parts["Head"] = part(sphere(0.2, ink, 3, 8, (0, HEAD_Y - 0.05, 0)),
                          *[sphere(0.04, gold, 2, 5, (s * 0.07, HEAD_Y, 0.18)) for s in (1, -1)], joint="Neck")
-    horns = []
-    for s in (1, -1):
+    for s, name in ((1, "HornL"), (-1, "HornR")):
         a, b, c = (s * 0.22, HEAD_Y + 0.12, 0.02), (s * 0.4, HEAD_Y + 0.22, 0.04), (s * 0.44, HEAD_Y + 0.46, 0.0)
-        horns.append(cone_between(a, b, 0.085, 0.06, ivory, 6))
-        horns.append(cone_between(b, c, 0.06, 0.005, ivory, 6))
+        parts[name] = part(cone_between(a, b, 0.085, 0.06, ivory, 6), cone_between(b, c, 0.06, 0.005, ivory, 6),
+                           joint="Neck")
     parts["Helmet"] = part(
         cylinder(0.27, 0.42, n, 10, (0, HEAD_Y + 0.03, 0), top_radius=0.25, cap_color=n),
         cylinder(0.28, 0.05, gold, 10, (0, HEAD_Y - 0.17, 0)),
         sphere(0.25, n, 3, 10, (0, HEAD_Y + 0.22, 0), squash=0.45),
         *visor_face(0.275, P["ink"], P["gold"]),
-        *horns,
         joint="Neck")
+    for s, joint, name in ((1, "ShoulderL", "PauldronL"), (-1, "ShoulderR", "PauldronR")):
+        parts[name] = part(
+            sphere(0.13, plum, 3, 8, (s * 0.29, 0.72, 0), squash=0.8),
+            cylinder(0.125, 0.035, gold, 8, (s * 0.29, 0.655, 0)),
+            cone_between((s * 0.33, 0.78, 0), (s * 0.4, 0.9, 0), 0.04, 0.005, gold, 5),
+            joint=joint)
+    # A spiked iron fist, bigger than the glove under it.
+    parts["GauntletR"] = part(
+        cylinder(0.085, 0.1, ink, 8, (-0.31, 0.46, 0.01), top_radius=0.075),
+        sphere(0.1, ink, 3, 8, (-0.31, 0.4, 0.01)),
+        *[cone_between((-0.31 + dx, 0.4, 0.09), (-0.31 + dx, 0.4, 0.15), 0.025, 0.004, gold, 4) for dx in (-0.04, 0, 0.04)],
+        joint="ShoulderR")
     return "BlackKnight", parts, HEAD_Y + 0.03
 
 
@@ -423,6 +436,36 @@ def motions(gltf, nodes):
         "HipR": {"r": cycle(t, [(0, 0, 0), (10, 0, -10), (-30, 0, -20), (-40, 0, -25), (-20, 0, -25), (-30, 0, -25), (-30, 0, -25)])},
         "ShoulderL": {"r": cycle(t, [(30, 0, 20), (-150, 0, 30), (-120, 0, 60), (-90, 0, 80), (-90, 0, 70), (-90, 0, 80), (-90, 0, 80)])},
         "ShoulderR": {"r": cycle(t, [(30, 0, -20), (-150, 0, -30), (-120, 0, -60), (-90, 0, -80), (-90, 0, -70), (-90, 0, -80), (-90, 0, -80)])},
+    })
+
+    # Death from a blow behind him (the knock-back throws him forward): a jolt, a stumble, and flat on
+    # his face with a bounce. 1.2 s, held.
+    t = [0, 0.1, 0.3, 0.55, 0.7, 0.85, 1.2]
+    clip(gltf, nodes, "DeathForward", {
+        "Root": {"s": cycle(t, [squash(-0.2), squash(0.16), squash(0.04), squash(-0.15), squash(0.04), squash(-0.04), squash(0)]),
+                 "r": cycle(t, [(0, 0, 0), (12, 0, 0), (45, 0, 0), (90, 0, 0), (82, 0, 0), (90, 0, 0), (90, 0, 0)]),
+                 "t": cycle(t, [(0, 0, 0), (0, 0.2, 0.05), (0, 0.3, 0.25), (0, 0.2, 0.5), (0, 0.28, 0.55), (0, 0.2, 0.6), (0, 0.2, 0.6)])},
+        "Spine": {"r": cycle(t, [(-20, 0, 0), (20, 0, 0), (10, 0, 0), (-10, 0, 0), (-4, 0, 0), (-10, 0, 0), (-10, 0, 0)])},
+        "Neck": {"r": cycle(t, [(-15, 0, 0), (20, 0, 0), (-10, 0, 0), (-35, 0, 10), (-30, 0, 15), (-35, 0, 18), (-35, 0, 18)])},
+        "HipL": {"r": cycle(t, [(0, 0, 0), (30, 0, 6), (40, 0, 10), (20, 0, 15), (30, 0, 15), (20, 0, 15), (20, 0, 15)])},
+        "HipR": {"r": cycle(t, [(0, 0, 0), (-20, 0, -6), (10, 0, -10), (30, 0, -15), (20, 0, -15), (30, 0, -15), (30, 0, -15)])},
+        "ShoulderL": {"r": cycle(t, [(-30, 0, 20), (-120, 0, 40), (-160, 0, 50), (-170, 0, 60), (-165, 0, 55), (-170, 0, 60), (-170, 0, 60)])},
+        "ShoulderR": {"r": cycle(t, [(-30, 0, -20), (-120, 0, -40), (-160, 0, -50), (-170, 0, -60), (-165, 0, -55), (-170, 0, -60), (-170, 0, -60)])},
+    })
+
+    # Carried by a belt while he holds still: feet planted wide, leaning against the pull, arms
+    # paddling for balance. 0.8 s, looped.
+    t = [0, 0.2, 0.4, 0.6, 0.8]
+    clip(gltf, nodes, "BeltBalance", {
+        "Root": {"s": cycle(t, [squash(-0.06), squash(-0.03), squash(-0.06), squash(-0.03), squash(-0.06)]),
+                 "r": cycle(t, [(-6, 0, 4), (-8, 0, 0), (-6, 0, -4), (-8, 0, 0), (-6, 0, 4)])},
+        "Hips": {"t": cycle(t, [(0, -0.05, 0), (0, -0.03, 0), (0, -0.05, 0), (0, -0.03, 0), (0, -0.05, 0)])},
+        "Spine": {"r": cycle(t, [(14, 0, -8), (10, 0, 0), (14, 0, 8), (10, 0, 0), (14, 0, -8)])},
+        "Neck": {"r": cycle(t, [(-10, -8, 6), (-6, 0, 0), (-10, 8, -6), (-6, 0, 0), (-10, -8, 6)])},
+        "HipL": {"r": cycle(t, [(-20, 0, 18), (-16, 0, 16), (-20, 0, 18), (-16, 0, 16), (-20, 0, 18)])},
+        "HipR": {"r": cycle(t, [(14, 0, -18), (10, 0, -16), (14, 0, -18), (10, 0, -16), (14, 0, -18)])},
+        "ShoulderL": {"r": cycle(t, [(-40, 0, 80), (20, 0, 95), (-40, 0, 80), (-90, 0, 70), (-40, 0, 80)])},
+        "ShoulderR": {"r": cycle(t, [(40, 0, -80), (-20, 0, -95), (40, 0, -80), (90, 0, -70), (40, 0, -80)])},
     })
 
     # Victory: a crouch, a leap with both fists up, a squash on landing; 1.0 s, looped.
