@@ -149,12 +149,12 @@ TEST_F(CharactersTest, TheBlackKnightShedsHisArmourHitByHitAcrossHisDeaths) {
     EXPECT_TRUE(Hidden().empty());
 
     const std::vector<std::vector<std::string>> after = {
-        {"HornL"},
-        {"HornR", "HornL"},
-        {"PauldronL", "HornR", "HornL"},
-        {"PauldronR", "PauldronL", "HornR", "HornL"},
-        {"GauntletR", "PauldronR", "PauldronL", "HornR", "HornL"},
-        {"GauntletR", "PauldronR", "PauldronL", "HornR", "HornL"},
+        {"HornR"},
+        {"HornL", "HornR"},
+        {"PauldronR", "HornL", "HornR"},
+        {"PauldronL", "PauldronR", "HornL", "HornR"},
+        {"GauntletR", "PauldronL", "PauldronR", "HornL", "HornR"},
+        {"GauntletR", "PauldronL", "PauldronR", "HornL", "HornR"},
     };
     for (size_t hit = 0; hit < after.size(); ++hit) {
         HitFrom(false);

@@ -317,7 +317,8 @@ def clip(gltf, nodes, name, keys):
     for joint in sorted(keys):
         k = keys[joint]
         if "r" in k:
-            channels.append((nodes[joint], "rotation", [t for t, _ in k["r"]], [euler(*v) for _, v in k["r"]]))
+            values = [clear_head(joint, v) for _, v in k["r"]]
+            channels.append((nodes[joint], "rotation", [t for t, _ in k["r"]], [euler(*v) for v in values]))
         if "t" in k:
             b = LOCAL[joint]
             channels.append((nodes[joint], "translation", [t for t, _ in k["t"]],
@@ -325,6 +326,17 @@ def clip(gltf, nodes, name, keys):
         if "s" in k:
             channels.append((nodes[joint], "scale", [t for t, _ in k["s"]], [v for _, v in k["s"]]))
     gltf.animation(name, channels)
+
+
+def clear_head(joint, rotation):
+    """An arm raised steeply above the shoulder would put the hand inside the big head: it swings out to
+    the side (about z, before the raise) far enough for the hand to pass beside the head. The side view
+    sees such an arm end on, so the motions reach forward and up instead where they can."""
+    x, y, z = rotation
+    if joint not in ("ShoulderL", "ShoulderR") or x > -135:
+        return rotation
+    side = 1 if joint == "ShoulderL" else -1
+    return (x, y, side * max(side * z, 55))
 
 
 def squash(amount):
@@ -367,8 +379,8 @@ def motions(gltf, nodes):
                  "r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
         "Spine": {"r": cycle(t, [(22, -16, 0), (16, 0, 0), (22, 16, 0), (16, 0, 0), (22, -16, 0)])},
         "Neck": {"r": cycle(t, [(-18, 5, -3), (-12, 0, 0), (-18, -5, 3), (-12, 0, 0), (-18, 5, -3)])},
-        "HipL": {"r": cycle(t, [(-55, 0, 0), (0, 0, 0), (50, 0, 0), (-15, 0, 0), (-55, 0, 0)])},
-        "HipR": {"r": cycle(t, [(50, 0, 0), (-15, 0, 0), (-55, 0, 0), (0, 0, 0), (50, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-62, 0, 0), (0, 0, 0), (55, 0, 0), (-15, 0, 0), (-62, 0, 0)])},
+        "HipR": {"r": cycle(t, [(55, 0, 0), (-15, 0, 0), (-62, 0, 0), (0, 0, 0), (55, 0, 0)])},
         "ShoulderL": {"r": cycle(t, [(65, 0, 14), (0, 0, 22), (-75, 0, 14), (0, 0, 22), (65, 0, 14)])},
         "ShoulderR": {"r": cycle(t, [(-75, 0, -14), (0, 0, -22), (65, 0, -14), (0, 0, -22), (-75, 0, -14)])},
     })
@@ -396,8 +408,8 @@ def motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(-10, 0, 0), (-12, 0, 0), (-14, 0, 0), (-4, 0, 0), (-6, 0, 0)])},
         "HipL": {"r": cycle(t, [(-20, 0, 0), (-25, 0, 0), (-70, 0, 0), (-80, 0, 0), (-60, 0, 0)])},
         "HipR": {"r": cycle(t, [(10, 0, 0), (10, 0, 0), (25, 0, 0), (10, 0, 0), (20, 0, 0)])},
-        "ShoulderL": {"r": cycle(t, [(40, 0, 10), (50, 0, 10), (-160, 0, 20), (-150, 0, 35), (-140, 0, 40)])},
-        "ShoulderR": {"r": cycle(t, [(40, 0, -10), (50, 0, -10), (-160, 0, -20), (-150, 0, -35), (-140, 0, -40)])},
+        "ShoulderL": {"r": cycle(t, [(40, 0, 10), (50, 0, 10), (-130, 0, 25), (-115, 0, 35), (-100, 0, 40)])},
+        "ShoulderR": {"r": cycle(t, [(40, 0, -10), (50, 0, -10), (-130, 0, -25), (-115, 0, -35), (-100, 0, -40)])},
     })
 
     # Fall: arms windmilling up, legs paddling. 0.6 s, looped.
@@ -408,8 +420,8 @@ def motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(-14, 0, 0), (-18, 5, 0), (-14, 0, 0), (-18, -5, 0), (-14, 0, 0)])},
         "HipL": {"r": cycle(t, [(-30, 0, 5), (10, 0, 5), (-30, 0, 5), (10, 0, 5), (-30, 0, 5)])},
         "HipR": {"r": cycle(t, [(10, 0, -5), (-30, 0, -5), (10, 0, -5), (-30, 0, -5), (10, 0, -5)])},
-        "ShoulderL": {"r": cycle(t, [(-170, 0, 30), (-130, 0, 70), (-170, 0, 30), (-130, 0, 70), (-170, 0, 30)])},
-        "ShoulderR": {"r": cycle(t, [(-130, 0, -70), (-170, 0, -30), (-130, 0, -70), (-170, 0, -30), (-130, 0, -70)])},
+        "ShoulderL": {"r": cycle(t, [(-130, 0, 30), (-50, 0, 50), (-130, 0, 30), (-50, 0, 50), (-130, 0, 30)])},
+        "ShoulderR": {"r": cycle(t, [(-50, 0, -50), (-130, 0, -30), (-50, 0, -50), (-130, 0, -30), (-50, 0, -50)])},
     })
 
     # Land: the squash of touching down, and the spring back. 0.3 s.
@@ -556,8 +568,8 @@ def chubby_motions(gltf, nodes):
         "Spine": {"r": cycle(t, [(8, 0, -4), (6, 0, 0), (8, 0, 4), (6, 0, 0), (8, 0, -4)]),
                   "s": cycle(t, [(1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06)])},
         "Neck": {"r": cycle(t, [(-6, 0, -8), (-4, 0, 0), (-6, 0, 8), (-4, 0, 0), (-6, 0, -8)])},
-        "HipL": {"r": cycle(t, [(-35, 0, 6), (0, 0, 6), (30, 0, 6), (-5, 0, 6), (-35, 0, 6)])},
-        "HipR": {"r": cycle(t, [(30, 0, -6), (-5, 0, -6), (-35, 0, -6), (0, 0, -6), (30, 0, -6)])},
+        "HipL": {"r": cycle(t, [(-45, 0, 6), (0, 0, 6), (40, 0, 6), (-5, 0, 6), (-45, 0, 6)])},
+        "HipR": {"r": cycle(t, [(40, 0, -6), (-5, 0, -6), (-45, 0, -6), (0, 0, -6), (40, 0, -6)])},
         "ShoulderL": {"r": cycle(t, [(40, 0, 40), (0, 0, 50), (-40, 0, 40), (0, 0, 50), (40, 0, 40)])},
         "ShoulderR": {"r": cycle(t, [(-40, 0, -40), (0, 0, -50), (40, 0, -40), (0, 0, -50), (-40, 0, -40)])},
     })
@@ -570,8 +582,8 @@ def chubby_motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(0, 0, 0), (6, 0, 0), (-20, 0, 0), (-20, 0, 0), (8, 0, 0), (0, 0, 0)])},
         "HipL": {"r": cycle(t, [(0, 0, 8), (-10, 0, 12), (0, 0, 20), (0, 0, 24), (-10, 0, 10), (0, 0, 8)])},
         "HipR": {"r": cycle(t, [(0, 0, -8), (-10, 0, -12), (0, 0, -20), (0, 0, -24), (-10, 0, -10), (0, 0, -8)])},
-        "ShoulderL": {"r": cycle(t, [(0, 0, 20), (0, 0, 40), (-160, 0, 30), (-170, 0, 20), (-40, 0, 60), (0, 0, 20)])},
-        "ShoulderR": {"r": cycle(t, [(0, 0, -20), (0, 0, -40), (-160, 0, -30), (-170, 0, -20), (-40, 0, -60), (0, 0, -20)])},
+        "ShoulderL": {"r": cycle(t, [(0, 0, 20), (0, 0, 40), (-130, 0, 35), (-135, 0, 30), (-40, 0, 60), (0, 0, 20)])},
+        "ShoulderR": {"r": cycle(t, [(0, 0, -20), (0, 0, -40), (-130, 0, -35), (-135, 0, -30), (-40, 0, -60), (0, 0, -20)])},
     })
 
 
