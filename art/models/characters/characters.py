@@ -252,16 +252,22 @@ def iron_jester():
         box((0.21, 0.36, 0.28), go, 0.06, (-0.105, 0.56, 0)),
         *ruff(st, te),
         joint="Spine")
+    # A cuirass round chest and flanks, so that the side view sees it whole.
     parts["PlateChest"] = part(
-        box((0.36, 0.3, 0.06), st, 0.025, (0, 0.57, 0.16)),
-        box((0.04, 0.24, 0.02), go, 0, (0, 0.57, 0.195)),
-        *[sphere(0.022, go, 2, 5, (s * 0.14, y, 0.19)) for s in (1, -1) for y in (0.68, 0.46)],
+        box((0.46, 0.3, 0.36), st, 0.05, (0, 0.57, 0.01)),
+        box((0.04, 0.26, 0.02), go, 0, (0, 0.57, 0.19)),
+        box((0.47, 0.04, 0.37), go, 0.01, (0, 0.43, 0.01)),
+        *[sphere(0.022, go, 2, 5, (s * 0.235, 0.6, z)) for s in (1, -1) for z in (-0.1, 0.1)],
         joint="Spine")
-    # The plate after a hit: split in two, one half hanging askew, a dent showing the iron under it.
-    left = box((0.17, 0.3, 0.06), st, 0.025, (0.095, 0.57, 0.16))
-    right = tilt(box((0.15, 0.24, 0.06), sd, 0.025, (-0.1, 0.54, 0.17)), "z", -16, (-0.02, 0.66, 0.17))
-    parts["PlateChestBroken"] = part(left, right, box((0.06, 0.1, 0.02), ir, 0, (0.09, 0.6, 0.195)),
-                                     sphere(0.022, go, 2, 5, (0.14, 0.68, 0.19)), joint="Spine")
+    # After a hit: the near (right) half is knocked away, showing the gold tunic, a shard of it hangs
+    # from the front by a strap, and the half that stays is dented and cracked.
+    left = box((0.24, 0.3, 0.36), st, 0.04, (0.11, 0.57, 0.01))
+    shard = tilt(box((0.13, 0.17, 0.05), sd, 0.02, (-0.09, 0.47, 0.19)), "z", -38, (-0.02, 0.56, 0.19))
+    cracks = [tilt(box((0.015, 0.12, 0.015), ir, 0, (0.06, 0.6, 0.195)), "z", 25, (0.06, 0.6, 0.195)),
+              tilt(box((0.015, 0.08, 0.015), ir, 0, (0.13, 0.52, 0.195)), "z", -30, (0.13, 0.52, 0.195)),
+              tilt(box((0.015, 0.1, 0.015), ir, 0, (0.235, 0.6, 0.05)), "x", 30, (0.235, 0.6, 0.05))]
+    parts["PlateChestBroken"] = part(left, shard, *cracks, box((0.05, 0.2, 0.02), go, 0, (-0.02, 0.6, 0.2)),
+                                     sphere(0.022, go, 2, 5, (0.235, 0.6, -0.1)), joint="Spine")
     parts["Head"] = part(sphere(0.27, st, 5, 10, (0, HEAD_Y, 0)),
                          *face(P["ink"], P["ink"], 0.27),
                          box((0.03, 0.22, 0.02), sd, 0, (0, HEAD_Y + 0.04, 0.265)),
