@@ -471,19 +471,20 @@ def motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(-30, 0, -20), (-120, 0, -40), (-160, 0, -50), (-170, 0, -60), (-165, 0, -55), (-170, 0, -60), (-170, 0, -60)])},
     })
 
-    # Carried by a belt while he holds still: feet planted wide, leaning against the pull, arms
-    # paddling for balance. 0.8 s, looped.
+    # Carried by a belt while he holds still: feet planted one before the other, teetering to and fro
+    # against the pull, arms paddling in big circles for balance (all in the plane the side view sees).
+    # 0.8 s, looped.
     t = [0, 0.2, 0.4, 0.6, 0.8]
     clip(gltf, nodes, "BeltBalance", {
-        "Root": {"s": cycle(t, [squash(-0.06), squash(-0.03), squash(-0.06), squash(-0.03), squash(-0.06)]),
-                 "r": cycle(t, [(-6, 0, 4), (-8, 0, 0), (-6, 0, -4), (-8, 0, 0), (-6, 0, 4)])},
-        "Hips": {"t": cycle(t, [(0, -0.05, 0), (0, -0.03, 0), (0, -0.05, 0), (0, -0.03, 0), (0, -0.05, 0)])},
-        "Spine": {"r": cycle(t, [(14, 0, -8), (10, 0, 0), (14, 0, 8), (10, 0, 0), (14, 0, -8)])},
-        "Neck": {"r": cycle(t, [(-10, -8, 6), (-6, 0, 0), (-10, 8, -6), (-6, 0, 0), (-10, -8, 6)])},
-        "HipL": {"r": cycle(t, [(-20, 0, 18), (-16, 0, 16), (-20, 0, 18), (-16, 0, 16), (-20, 0, 18)])},
-        "HipR": {"r": cycle(t, [(14, 0, -18), (10, 0, -16), (14, 0, -18), (10, 0, -16), (14, 0, -18)])},
-        "ShoulderL": {"r": cycle(t, [(-40, 0, 80), (20, 0, 95), (-40, 0, 80), (-90, 0, 70), (-40, 0, 80)])},
-        "ShoulderR": {"r": cycle(t, [(40, 0, -80), (-20, 0, -95), (40, 0, -80), (90, 0, -70), (40, 0, -80)])},
+        "Root": {"s": cycle(t, [squash(-0.07), squash(-0.02), squash(-0.07), squash(-0.02), squash(-0.07)]),
+                 "r": cycle(t, [(8, 0, 0), (0, 0, 3), (-8, 0, 0), (0, 0, -3), (8, 0, 0)])},
+        "Hips": {"t": cycle(t, [(0, -0.06, 0), (0, -0.04, 0), (0, -0.06, 0), (0, -0.04, 0), (0, -0.06, 0)])},
+        "Spine": {"r": cycle(t, [(-10, 0, 0), (6, 0, 0), (18, 0, 0), (6, 0, 0), (-10, 0, 0)])},
+        "Neck": {"r": cycle(t, [(10, 0, 0), (-4, 5, 0), (-16, 0, 0), (-4, -5, 0), (10, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-28, 0, 6), (-32, 0, 6), (-36, 0, 6), (-32, 0, 6), (-28, 0, 6)])},
+        "HipR": {"r": cycle(t, [(30, 0, -6), (26, 0, -6), (22, 0, -6), (26, 0, -6), (30, 0, -6)])},
+        "ShoulderL": {"r": cycle(t, [(-120, 0, 30), (-40, 0, 40), (30, 0, 30), (-40, 0, 20), (-120, 0, 30)])},
+        "ShoulderR": {"r": cycle(t, [(30, 0, -30), (-40, 0, -20), (-120, 0, -30), (-40, 0, -40), (30, 0, -30)])},
     })
 
     # Victory: a crouch, a leap with both fists up, a squash on landing; 1.0 s, looped.
