@@ -360,6 +360,62 @@ def blink(length, *at):
     return keys + [(length, (1, 1, 1))]
 
 
+RUN_SPEED = 4.88  # the knight's running speed, units a second
+LEG = WORLD["HipL"][1]  # hip joint to sole
+
+
+def stride(length, playback, swing=40.0, tuck=0.4, hop=0.03, splay=0.0, keys=16):
+    """Legs, hips and squash of a run whose planted foot keeps pace with the ground. One clip of
+    `length` seconds, played `playback` times as fast, is two steps. Each foot is planted from the
+    front (`swing` degrees ahead) to the back, moving back at exactly the running speed, then swings
+    forward tucked (the leg shortened by `tuck`, standing in for a knee) while the body hops `hop` in
+    the flight between steps. The stiff planted leg sets the hips' height, so no foot sinks or floats."""
+    a = math.radians(swing)
+    reach = LEG * math.sin(a)
+    step = length / 2 / playback  # real seconds a step
+    stance = min(0.95, 2 * reach / RUN_SPEED / step) / 2  # of the cycle
+    low = LEG * math.cos(a) - LEG  # hips' offset at a foot's first and last contact
+
+    def leg(phase):
+        phase %= 1.0
+        if phase < stance:  # planted: the foot moves back at an even pace
+            z = reach - 2 * reach * phase / stance
+            return -math.degrees(math.asin(z / LEG)), 1.0, True
+        u = (phase - stance) / (1 - stance)
+        e = u * u * (3 - 2 * u)
+        # The tuck comes early, to clear the ground while the other leg's hips are still low.
+        return math.degrees(a - 2 * a * e), 1 - tuck * math.sqrt(math.sin(math.pi * u)), False
+
+    out = {"Hips": {"t": []}, "HipL": {"r": [], "s": []}, "HipR": {"r": [], "s": []}, "Root": {"s": []}}
+    for k in range(keys + 1):
+        phase = k / keys
+        t = round(length * phase, 4)
+        heights = []
+        for joint, offset, z in (("HipL", 0.0, splay), ("HipR", 0.5, -splay)):
+            angle, shorten, planted = leg(phase + offset)
+            out[joint]["r"].append((t, (angle, 0, z)))
+            out[joint]["s"].append((t, (1, shorten, 1)))
+            if planted:
+                heights.append(LEG * math.cos(math.radians(angle)) - LEG)
+        if heights:
+            y = min(heights)
+        else:  # in the air between steps
+            v = ((phase % 0.5) - stance) / (0.5 - stance)
+            y = low + hop * math.sin(math.pi * v)
+        out["Hips"]["t"].append((t, (0, y, 0)))
+        # Squashed as a foot lands, stretched as it pushes off.
+        out["Root"]["s"].append((t, squash(-0.08 * math.cos(4 * math.pi * phase))))
+    return out
+
+
+def merge(a, b):
+    """Two sets of keys for one clip, joint by joint and channel by channel; b wins a clash."""
+    out = {j: dict(ch) for j, ch in a.items()}
+    for j, ch in b.items():
+        out.setdefault(j, {}).update(ch)
+    return out
+
+
 def cycle(times, values):
     return list(zip(times, values))
 
@@ -379,17 +435,13 @@ def motions(gltf, nodes):
     # Run: 0.42 s a stride pair, a scamper; the body dips and squashes on each footfall and springs up
     # between, leaning into the run with the head held up.
     t = [0, 0.105, 0.21, 0.315, 0.42]
-    clip(gltf, nodes, "Run", {
-        "Root": {"s": cycle(t, [squash(-0.1), squash(0.07), squash(-0.1), squash(0.07), squash(-0.1)])},
-        "Hips": {"t": cycle(t, [(0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0)]),
-                 "r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
+    clip(gltf, nodes, "Run", merge(stride(0.42, 1.2), {
+        "Hips": {"r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
         "Spine": {"r": cycle(t, [(22, -16, 0), (16, 0, 0), (22, 16, 0), (16, 0, 0), (22, -16, 0)])},
         "Neck": {"r": cycle(t, [(-18, 5, -3), (-12, 0, 0), (-18, -5, 3), (-12, 0, 0), (-18, 5, -3)])},
-        "HipL": {"r": cycle(t, [(-62, 0, 0), (0, 0, 0), (55, 0, 0), (-15, 0, 0), (-62, 0, 0)])},
-        "HipR": {"r": cycle(t, [(55, 0, 0), (-15, 0, 0), (-62, 0, 0), (0, 0, 0), (55, 0, 0)])},
         "ShoulderL": {"r": cycle(t, [(65, 0, 14), (0, 0, 22), (-75, 0, 14), (0, 0, 22), (65, 0, 14)])},
         "ShoulderR": {"r": cycle(t, [(-75, 0, -14), (0, 0, -22), (65, 0, -14), (0, 0, -22), (-75, 0, -14)])},
-    })
+    }))
 
     # Stop: a skid on the heels, leaning back, arms thrown out; a wobble; then he stands. 0.7 s.
     t = [0, 0.08, 0.22, 0.38, 0.55, 0.7]
@@ -518,17 +570,13 @@ def jester_motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(0, 0, -35), (-20, 0, -20), (0, 0, -35), (-20, 0, -20), (0, 0, -35)])},
     })
     t = [0, 0.1, 0.2, 0.3, 0.4]
-    clip(gltf, nodes, "JesterRun", {
-        "Root": {"s": cycle(t, [squash(-0.14), squash(0.12), squash(-0.14), squash(0.12), squash(-0.14)])},
-        "Hips": {"t": cycle(t, [(0, -0.04, 0), (0, 0.13, 0), (0, -0.04, 0), (0, 0.13, 0), (0, -0.04, 0)]),
-                 "r": cycle(t, [(0, 18, 0), (0, 0, 0), (0, -18, 0), (0, 0, 0), (0, 18, 0)])},
+    clip(gltf, nodes, "JesterRun", merge(stride(0.4, 1.15, hop=0.09), {
+        "Hips": {"r": cycle(t, [(0, 18, 0), (0, 0, 0), (0, -18, 0), (0, 0, 0), (0, 18, 0)])},
         "Spine": {"r": cycle(t, [(14, -10, 6), (8, 0, 0), (14, 10, -6), (8, 0, 0), (14, -10, 6)])},
         "Neck": {"r": cycle(t, [(-10, 6, -10), (-6, 0, 0), (-10, -6, 10), (-6, 0, 0), (-10, 6, -10)])},
-        "HipL": {"r": cycle(t, [(-60, 0, 0), (-20, 0, 0), (45, 0, 0), (-5, 0, 0), (-60, 0, 0)])},
-        "HipR": {"r": cycle(t, [(45, 0, 0), (-5, 0, 0), (-60, 0, 0), (-20, 0, 0), (45, 0, 0)])},
         "ShoulderL": {"r": cycle(t, [(40, 0, 60), (-30, 0, 80), (-60, 0, 55), (-30, 0, 80), (40, 0, 60)])},
         "ShoulderR": {"r": cycle(t, [(-60, 0, -55), (-30, 0, -80), (40, 0, -60), (-30, 0, -80), (-60, 0, -55)])},
-    })
+    }))
     t = [0, 0.18, 0.3, 0.45, 0.6, 0.72, 0.85, 1.2]
     # The flip turns about his middle, not his feet: each key lifts the feet's pivot to match.
     flip = []
@@ -568,18 +616,14 @@ def chubby_motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(0, 0, -14), (0, 0, -20), (0, 0, -14), (0, 0, -20), (0, 0, -14)])},
     })
     t = [0, 0.11, 0.22, 0.33, 0.44]
-    clip(gltf, nodes, "ChubbyRun", {
-        "Root": {"s": cycle(t, [squash(-0.1), squash(0.04), squash(-0.1), squash(0.04), squash(-0.1)]),
-                 "r": cycle(t, [(0, 0, 9), (0, 0, 0), (0, 0, -9), (0, 0, 0), (0, 0, 9)])},
-        "Hips": {"t": cycle(t, [(0, -0.03, 0), (0, 0.04, 0), (0, -0.03, 0), (0, 0.04, 0), (0, -0.03, 0)])},
+    clip(gltf, nodes, "ChubbyRun", merge(stride(0.44, 1.35, swing=36, hop=0.02, splay=6), {
+        "Root": {"r": cycle(t, [(0, 0, 5), (0, 0, 0), (0, 0, -5), (0, 0, 0), (0, 0, 5)])},
         "Spine": {"r": cycle(t, [(8, 0, -4), (6, 0, 0), (8, 0, 4), (6, 0, 0), (8, 0, -4)]),
                   "s": cycle(t, [(1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06)])},
         "Neck": {"r": cycle(t, [(-6, 0, -8), (-4, 0, 0), (-6, 0, 8), (-4, 0, 0), (-6, 0, -8)])},
-        "HipL": {"r": cycle(t, [(-45, 0, 6), (0, 0, 6), (40, 0, 6), (-5, 0, 6), (-45, 0, 6)])},
-        "HipR": {"r": cycle(t, [(40, 0, -6), (-5, 0, -6), (-45, 0, -6), (0, 0, -6), (40, 0, -6)])},
         "ShoulderL": {"r": cycle(t, [(40, 0, 40), (0, 0, 50), (-40, 0, 40), (0, 0, 50), (40, 0, 40)])},
         "ShoulderR": {"r": cycle(t, [(-40, 0, -40), (0, 0, -50), (40, 0, -40), (0, 0, -50), (-40, 0, -40)])},
-    })
+    }))
     t = [0, 0.15, 0.3, 0.45, 0.6, 0.8]
     clip(gltf, nodes, "ChubbyVictory", {
         "Root": {"s": cycle(t, [squash(0), squash(-0.22), squash(0.14), squash(0.05), squash(-0.25), squash(0)]),
