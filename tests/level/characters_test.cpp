@@ -35,10 +35,12 @@ protected:
     /// A hazard beside the knight, on his own right or left, that he is hit by at once.
     void HitFrom(bool right) {
         engine::Object& spike = engine::Object::Create("Spike");
-        const glm::vec3 local = Knight().transform().InverseTransformPoint(At());
-        spike.transform().SetPosition(
-            Knight().transform().TransformPoint(local + glm::vec3(right ? 0.5f : -0.5f, 0, 0)));
-        Knight().TakeHit(spike.Add<engine::BoxCollider>());
+        spike.transform().SetPosition(Knight().transform().TransformPoint({right ? 0.5f : -0.5f, 0, 0}));
+        engine::BoxCollider& box = spike.Add<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = glm::vec3(0.1f);
+        Knight().TakeHit(box);
+        spike.Destroy();
     }
     LimbManager& Limbs() {
         LimbManager* limbs = Knight().object().GetInChildren<LimbManager>(true);
