@@ -384,7 +384,7 @@ def stride(length, playback, swing=40.0, tuck=0.4, hop=0.03, splay=0.0, keys=16)
         u = (phase - stance) / (1 - stance)
         e = u * u * (3 - 2 * u)
         # The tuck comes early, to clear the ground while the other leg's hips are still low.
-        return math.degrees(a - 2 * a * e), 1 - tuck * math.sqrt(math.sin(math.pi * u)), False
+        return math.degrees(a - 2 * a * e), 1 - tuck * math.sqrt(max(0.0, math.sin(math.pi * u))), False
 
     out = {"Hips": {"t": []}, "HipL": {"r": [], "s": []}, "HipR": {"r": [], "s": []}, "Root": {"s": []}}
     for k in range(keys + 1):
