@@ -90,11 +90,14 @@ bool Driver::Until(const std::function<bool()>& condition, const std::string& wh
 }
 
 bool Driver::FindTappable(const std::string& target, glm::vec2& where) {
-    for (auto& t : VisibleTexts())
-        if (t.hittable && t.text.find(target) != std::string::npos) {
-            where = t.center;
-            return true;
-        }
+    // A text that is the target itself before one that holds it ("Share" before "Share your fall!").
+    const auto texts = VisibleTexts();
+    for (const bool exact : {true, false})
+        for (auto& t : texts)
+            if (t.hittable && (exact ? t.text == target : t.text.find(target) != std::string::npos)) {
+                where = t.center;
+                return true;
+            }
     return ObjectTarget(target, where);
 }
 
