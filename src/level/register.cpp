@@ -4,7 +4,13 @@
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/type.h"
+#include "level/camera/camera_controller.h"
+#include "level/camera/camera_gyro.h"
+#include "level/camera/follow.h"
+#include "level/camera/parallax_control.h"
+#include "level/camera/the_camera.h"
 #include "level/dressing/level_setup.h"
+#include "level/dressing/mood_sky.h"
 #include "level/dressing/music_update.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/balloon_script.h"
@@ -106,9 +112,16 @@ void RegisterLevelTypes() {
     r.Component<ShareImage>("ShareImage");
     platform::RegisterShareSheetTypes();
 
-    // Dressing and music.
+    // Cameras, dressing and music.
+    r.Component<TheCamera>("TheCamera");
+    r.Component<CameraController>("CameraController");
+    r.Component<CameraGyro>("CameraGyro");
+    r.Component<Follow>("Follow");
+    r.Component<ParallaxControl>("ParallaxControl");
     r.Component<LevelSetup>("LevelSetup");
     r.Component<MusicUpdate>("MusicUpdate");
+    r.Component<MoodSky>("MoodSky");
+    r.Record<LevelDressing>("LevelDressing");
 
     // Interactions and the tutorial.
     r.Component<InteractionAction>("InteractionAction");

@@ -112,7 +112,7 @@ TEST_F(ContentTest, CharactersCamerasAndRules) {
     EXPECT_EQ(Settings::CameraOption(), 3);
     EXPECT_NE(CameraDatabase::GetAt(0)->Offset(), glm::vec3(0));
     EXPECT_EQ(CameraDatabase::GetAt(0)->ToString(),
-              "ID: 0 \nCamera Rotation: (8.0, 0.0, 0.0) \nOffset: (0.0, 2.5, -12.0) \nZoom: 1 \nYAW: 0");
+              "ID: 0 \nCamera Rotation: (7.0, 0.0, 0.0) \nOffset: (-4.3, -3.4, 11.4) \nZoom: 1 \nYAW: 0");
 
     GameplayData* rules = GameplayDataInfo::Instance();
     ASSERT_NE(rules, nullptr);

@@ -45,7 +45,7 @@ TEST_F(FlowTest, AResumeBeforeTheRunKeepsTheToggleAndThePauseKeepsTheRunStartBut
     StartLevel("w0c0c0l1");
     // Paused in the 0.1 s between the reset and the run-start button: the button still comes.
     Step();
-    for (int i = 0; i < 120 && !Knight().v3DistanceRanStartPos.x; ++i) Step();
+    for (int i = 0; i < 900 && !Knight().v3DistanceRanStartPos.x; ++i) Step();  // after the intro's fly-over
     Flow().PauseButton(true);
     Flow().PauseButton(true);
     Step(10);

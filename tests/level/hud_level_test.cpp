@@ -62,7 +62,8 @@ TEST_F(HudLevelTest, TheBoardSlidesInBeforeTheRunAndAwayAtItsStart) {
     StartLevel("w0c0c0l1");
     PowerUpManager& mgr = *Hub().PowerUpManager;
     Step();
-    for (int i = 0; i < 300 && !StartButtonShown(); ++i) Step();
+    // The intro flies over the level first.
+    for (int i = 0; i < 900 && !StartButtonShown(); ++i) Step();
     Seconds(2);
     EXPECT_TRUE(mgr.isActive);
     auto board = [&] { return mgr.PowerUpsBoard->Get<engine::widgets::RectTransform>()->anchoredPosition.y; };

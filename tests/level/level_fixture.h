@@ -84,10 +84,11 @@ protected:
         }
     }
     void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
-    /// Until the ready sequence shows the run-start button (at most 5 s), then the run starts.
+    /// Until the ready sequence shows the run-start button (at most 15 s: the intro camera flies over
+    /// the level first), then the run starts.
     void BeginRun() {
         Step();
-        for (int i = 0; i < 300 && !StartButtonShown(); ++i) {
+        for (int i = 0; i < 900 && !StartButtonShown(); ++i) {
             // A character's introduction holds the game until it is closed.
             if (PopUp::IsOpen()) PopUp::Close();
             Step();

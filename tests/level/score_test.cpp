@@ -31,9 +31,10 @@ protected:
     static GameplayData& Rules() { return *GameplayDataInfo::Instance(); }
     /// The second level of the Knight's first chapter: BEAT 1, TIME 41, COMBO 3.
     static LevelAsset& Second() { return *WorldDatabase::PeekLevelAt(1, 0, 0, 2); }
-    /// Until the ready sequence has reset the knight and shows the run-start button.
+    /// Until the ready sequence has reset the knight and shows the run-start button (the intro camera
+    /// flies over the level first).
     void Ready() {
-        for (int i = 0; i < 300 && !StartButtonShown(); ++i) Step();
+        for (int i = 0; i < 900 && !StartButtonShown(); ++i) Step();
         ASSERT_TRUE(StartButtonShown());
     }
 };
