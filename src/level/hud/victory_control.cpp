@@ -53,6 +53,7 @@ void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("colorComplete", &VictoryControl::colorComplete);
     t.Field("colorDefault", &VictoryControl::colorDefault);
     t.Field("starPanel", &VictoryControl::starPanel);
+    t.Field("starSlots", &VictoryControl::starSlots);
     t.Field("hiScoreSprite", &VictoryControl::hiScoreSprite);
     t.Field("counters", &VictoryControl::counters);
     t.Field("DeathCounterText", &VictoryControl::DeathCounterText);
@@ -285,6 +286,7 @@ void VictoryControl::VictoryScreen() {
     }
     if (LevelNumber(level) <= 0) {
         SetActive(starPanel, false);
+        SetActive(starSlots, false);
         if (Main && !Main->Children().empty()) Main->Children()[0]->SetActive(false);
         return;
     }
