@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The tutorial to its end, by touch, as a new player takes it: each lesson's card read, the Shield
-# dragged into its slot before the run and tapped before the spikes, a stop under the crusher, a hop,
-# a leap, the coins, the flag, and the finish; then on to the world map. Leaving it does not leave
-# the invincible option on.
+# The tutorial to its end, by touch, as a new player takes it: the Shield put into its slot by a click
+# on it and one on the slot, the tutorial restarted from the pause screen; then each lesson's card
+# read, the Shield dragged into its slot before the run and tapped before the spikes, a stop under the
+# crusher, a hop, a leap, the coins, the flag, and the finish; then on to the world map.
 set -euo pipefail
 playtest="$1"
 work=$(mktemp -d)
@@ -12,6 +12,21 @@ lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap Got it!\n
 jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
 {
     lesson "Drag the SHIELD" board
+    echo "until text Tap to run"
+    echo "tap Shield"
+    echo "tap Slot0"
+    echo "wait 0.5"
+    echo "shot $shots/tutorial_clicked.png"
+    echo "state"
+    echo "tap Pause"
+    echo "until text Tutorial"
+    echo "wait 1"
+    echo "tap Restart"
+    echo "until text Do you want to restart level?"
+    echo "wait 1"
+    echo "tap Main"
+    echo "until scene loadScene"
+    lesson "Drag the SHIELD" board2
     echo "until text Tap to run"
     echo "drag Shield Slot0"
     echo "shot $shots/tutorial_slotted.png"
@@ -38,6 +53,6 @@ jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
 } >"$work/tutorial.play"
 "$playtest" --data-dir "$work/data" --seed 6 --scene Tutorial "$work/tutorial.play" >"$work/state" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
-sed -n 1p "$work/state" | grep -q '"won":true' || { cat "$work/state"; echo "the tutorial was not finished"; exit 1; }
-sed -n 2p "$work/state" | grep -q '"scenes":\["Mundo"\]' || { sed -n 2p "$work/state"; echo "next did not lead to the map"; exit 1; }
+sed -n 2p "$work/state" | grep -q '"won":true' || { cat "$work/state"; echo "the tutorial was not finished"; exit 1; }
+sed -n 3p "$work/state" | grep -q '"scenes":\["Mundo"\]' || { sed -n 3p "$work/state"; echo "next did not lead to the map"; exit 1; }
 echo "tutorial journey: ok"
