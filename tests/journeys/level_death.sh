@@ -53,6 +53,18 @@ until text Open the picture
 wait 1
 shot $shots/death_sheet.png
 state
+tap Close
+wait 1
+tap Close
+wait 1
+# A skip without a skip credit asks, and then spends and skips nothing.
+tap Skip
+until text Do you want to skip current level?
+wait 1
+shot $shots/death_skip.png
+tap Main
+wait 1
+state
 PLAY
 "$playtest" --data-dir "$work/data" --seed 3 --level w1c0c0l1 "$work/death.play" >"$work/state" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
@@ -65,6 +77,8 @@ for line in 2 3; do
 done
 grep -q "Stage Check Credit Type || v" "$work/log" 2>/dev/null || grep -q "CheckCredit || v" "$work/log" ||
     { cat "$work/log"; echo "no credit respawn was reported"; exit 1; }
+sed -n 5p "$work/state" | grep -q '"scenes":\["w1c0c0l1","LevelBase"\]' ||
+    { sed -n 5p "$work/state"; echo "a skip without a credit left the level"; exit 1; }
 picture=$(find "$work/data" -name output.png | head -1)
 [ -n "$picture" ] || { echo "no shared picture was written"; exit 1; }
 [ "$(head -c 8 "$picture" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || { echo "the shared file is no PNG"; exit 1; }
