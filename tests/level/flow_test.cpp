@@ -107,6 +107,20 @@ TEST_F(FlowTest, ACreditRespawnSpendsOneCredit) {
     EXPECT_EQ(InventoryScript::Checkpoint(), 1);
 }
 
+TEST_F(FlowTest, ASkipSpendsOneCreditAsTheNextLevelLoadsAndNoneWithout) {
+    StartLevel("w1c0c0l1");
+    InventoryScript::SetSkipStage(2);
+    BeginRun();
+    for (int i = 0; i < 600 && !Knight().IsDead(); ++i) Step();
+    ASSERT_TRUE(Knight().IsDead());
+    Flow().Next(true);
+    Flow().Next(true);  // a second press while the first is rolling
+    for (int i = 0; i < 900 && !engine::World::Current().SceneByName("w1c0c0l2"); ++i) Step();
+    ASSERT_NE(engine::World::Current().SceneByName("w1c0c0l2"), nullptr);
+    EXPECT_EQ(InventoryScript::SkipStage(), 1);
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(FlowTest, AfterATeleportTheRunStartButtonSetsHimRunning) {
     StartLevel("w0c0c0l1");
     BeginRun();
