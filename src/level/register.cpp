@@ -16,7 +16,9 @@
 #include "level/hud/balloon_script.h"
 #include "level/hud/combo_counter.h"
 #include "level/hud/death_panel.h"
+#include "level/hud/hud_showcase.h"
 #include "level/hud/king_control.h"
+#include "level/hud/level_call.h"
 #include "level/hud/minimap.h"
 #include "level/hud/power_ups.h"
 #include "level/hud/victory_control.h"
@@ -29,6 +31,7 @@
 #include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
 #include "level/share/screen_capture.h"
+#include "level/share/share_image.h"
 #include "level/traps/audio_script.h"
 #include "level/traps/axis_lock.h"
 #include "level/traps/bomb_script.h"
@@ -48,6 +51,7 @@
 #include "level/traps/trap_sound.h"
 #include "level/traps/trap_sounds.h"
 #include "level/tutorial/interactions.h"
+#include "platform/share_sheet.h"
 
 namespace level {
 
@@ -91,12 +95,22 @@ void RegisterLevelTypes() {
     r.Component<KnightLines>("KnightLines");
     r.Component<VictoryShowcase>("VictoryShowcase");
 
-    // The HUD: power-ups, death panel, minimap, graveyard, snapshot.
+    // HUD: power-ups, death panel, minimap, jump meter, graveyard; the death snapshot and its sharing.
+    r.Enum<PowerUp>("PowerUp", {{"Fast", 0}, {"Teleport", 1}, {"Slow", 2}, {"Shield", 3}, {"None", 4}});
     r.Component<PowerUpManager>("PowerUpManager");
+    r.Component<PowerUpButtons>("PowerUpButtons");
+    r.Component<PowerUpSlot>("PowerUpSlot");
     r.Component<DeathPanel>("DeathPanel");
+    r.Component<DeathCounter>("DeathCounter");
+    r.Component<LevelCall>("LevelCall");
+    r.Component<HudShowcase>("HudShowcase");
     r.Component<MinimapControl>("MinimapControl");
+    r.Component<JumpHeightMeter>("JumpHeightMeter");
     r.Component<Graveyard>("Graveyard");
+    r.Component<TombScript>("TombScript");
     r.Component<ScreenCapture>("ScreenCapture");
+    r.Component<ShareImage>("ShareImage");
+    platform::RegisterShareSheetTypes();
 
     // Cameras, dressing and music.
     r.Component<TheCamera>("TheCamera");

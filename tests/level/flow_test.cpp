@@ -77,7 +77,9 @@ TEST_F(FlowTest, ACoinRespawnCostsMoreEachTimeAndOnePaymentRespawnsOnce) {
     Flow().CoinCheckRespawn();
     Flow().CoinCheckRespawn();  // a second press while the first is paid spends nothing
     EXPECT_EQ(InventoryScript::Coin(), 1000 - start);
-    if (Hub().DeathPanel) EXPECT_FALSE(Hub().DeathPanel->StartBool()) << "the countdown holds once paid";
+    // The countdown holds once paid: held, or gone with the panel when the respawn came at once.
+    if (DeathPanel* panel = Hub().DeathPanel.Get())
+        EXPECT_FALSE(panel->StartBool() && panel->object().ActiveInHierarchy()) << "the countdown holds once paid";
     for (int i = 0; i < 120 && !StartButtonShown(); ++i) Step();
     EXPECT_TRUE(StartButtonShown());
     EXPECT_FALSE(Knight().IsDead());
@@ -103,6 +105,20 @@ TEST_F(FlowTest, ACreditRespawnSpendsOneCredit) {
     Flow().InvincibleCheckpointRespawn();
     Flow().VideoCheckRespawn();
     EXPECT_EQ(InventoryScript::Checkpoint(), 1);
+}
+
+TEST_F(FlowTest, ASkipSpendsOneCreditAsTheNextLevelLoadsAndNoneWithout) {
+    StartLevel("w1c0c0l1");
+    InventoryScript::SetSkipStage(2);
+    BeginRun();
+    for (int i = 0; i < 600 && !Knight().IsDead(); ++i) Step();
+    ASSERT_TRUE(Knight().IsDead());
+    Flow().Next(true);
+    Flow().Next(true);  // a second press while the first is rolling
+    for (int i = 0; i < 900 && !engine::World::Current().SceneByName("w1c0c0l2"); ++i) Step();
+    ASSERT_NE(engine::World::Current().SceneByName("w1c0c0l2"), nullptr);
+    EXPECT_EQ(InventoryScript::SkipStage(), 1);
+    EXPECT_EQ(NewFaults(), 0u);
 }
 
 TEST_F(FlowTest, AfterATeleportTheRunStartButtonSetsHimRunning) {

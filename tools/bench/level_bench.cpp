@@ -37,7 +37,8 @@ public:
         ok_ = game_->Start();
         if (!ok_) return;
         Settings::SetQualityOption(Quality::High);
-        for (int i = 0; i < 300 && !Started(); ++i) Frame(false);
+        // Past the intro's fly-over, into a run.
+        for (int i = 0; i < 900 && !Started(); ++i) Frame(false);
     }
     ~RunningLevel() {
         if (game_) game_->Close();

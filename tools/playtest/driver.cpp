@@ -90,11 +90,14 @@ bool Driver::Until(const std::function<bool()>& condition, const std::string& wh
 }
 
 bool Driver::FindTappable(const std::string& target, glm::vec2& where) {
-    for (auto& t : VisibleTexts())
-        if (t.hittable && t.text.find(target) != std::string::npos) {
-            where = t.center;
-            return true;
-        }
+    // A text that is the target itself before one that holds it ("Share" before "Share your fall!").
+    const auto texts = VisibleTexts();
+    for (const bool exact : {true, false})
+        for (auto& t : texts)
+            if (t.hittable && (exact ? t.text == target : t.text.find(target) != std::string::npos)) {
+                where = t.center;
+                return true;
+            }
     return ObjectTarget(target, where);
 }
 
@@ -184,6 +187,21 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         if (!Until([&] { return FindTappable(target, where); }, "\"" + target + "\" to be tappable", error))
             return false;
         return Tap(where, error);
+    }
+    if (cmd == "drag") {
+        // A finger put down on one thing and lifted on another, moving between: a power-up into its slot.
+        if (w.size() != 3) return error = "drag takes FROM TO (texts or object names)", false;
+        glm::vec2 from{0}, to{0};
+        if (!Until([&] { return FindTappable(w[1], from); }, "\"" + w[1] + "\" to be tappable", error)) return false;
+        if (!FindTappable(w[2], to)) return error = "\"" + w[2] + "\" cannot be reached", false;
+        engine::Input::FingerDown(0, from);
+        for (int i = 1; i <= 8; ++i) {
+            if (!Step()) return error = "a fault happened (see the log above)", false;
+            engine::Input::FingerMove(0, from + (to - from) * (static_cast<float>(i) / 8));
+        }
+        if (!Step()) return error = "a fault happened (see the log above)", false;
+        engine::Input::FingerUp(0);
+        return Step() || (error = "a fault happened (see the log above)", false);
     }
     if (cmd == "down" || cmd == "move") {
         if (w.size() != 4 || !Number(w[1], a) || !Number(w[2], b) || !Number(w[3], c))

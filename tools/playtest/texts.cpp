@@ -36,21 +36,14 @@ bool Related(engine::Object* a, engine::Object* b) {
     return false;
 }
 
-engine::Object* FindActive(engine::Object& o, const std::string& name) {
-    if (!o.ActiveInHierarchy()) return nullptr;
-    if (o.Name() == name) return &o;
-    for (engine::Object* c : o.Children())
-        if (engine::Object* f = FindActive(*c, name)) return f;
-    return nullptr;
+void FindActive(engine::Object& o, const std::string& name, std::vector<engine::Object*>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    if (o.Name() == name) out.push_back(&o);
+    for (engine::Object* c : o.Children()) FindActive(*c, name, out);
 }
-}  // namespace
 
-bool ObjectTarget(const std::string& name, glm::vec2& where) {
-    engine::Object* target = nullptr;
-    for (engine::Scene* s : engine::World::Current().LoadedScenes())
-        for (engine::Object* r : s->Roots())
-            if (!target) target = FindActive(*r, name);
-    if (!target) return false;
+/// Where a tap reaches this object, if one can.
+bool Reach(engine::Object* target, glm::vec2& where) {
     auto* widgets = engine::widgets::WidgetSystem::Current();
     if (auto* rect = target->Get<engine::widgets::RectTransform>(); rect && widgets) {
         where = rect->ScreenRect().Center();
@@ -70,6 +63,17 @@ bool ObjectTarget(const std::string& name, glm::vec2& where) {
     engine::RaycastHit hit;
     return engine::Physics::Raycast(ray.origin, ray.direction, 1000, ~0u, hit, true) && hit.object() &&
            Related(hit.object(), target);
+}
+}  // namespace
+
+bool ObjectTarget(const std::string& name, glm::vec2& where) {
+    // Of the objects so named, the first that a tap reaches (a dialog's "Main" over a panel's).
+    std::vector<engine::Object*> named;
+    for (engine::Scene* s : engine::World::Current().LoadedScenes())
+        for (engine::Object* r : s->Roots()) FindActive(*r, name, named);
+    for (engine::Object* target : named)
+        if (Reach(target, where)) return true;
+    return false;
 }
 
 }  // namespace playtest

@@ -179,10 +179,13 @@ def knight():
 
 
 def black_knight():
+    """His armour comes off piece by piece as he is hit, so each piece is a node of its own: the horns,
+    the pauldrons and the right gauntlet. Under them he is whole: a dark sleeve, a plum glove, a
+    smooth helm."""
     n, ink, gold, ivory, plum = P["night"], P["ink"], P["gold"], P["ivory"], P["plum"]
     parts = {}
     parts.update(boots(n, n, ink))
-    parts.update(mitt_arms(n, n, ink, pad=plum))
+    parts.update(mitt_arms(n, n, plum))
     parts["Torso"] = part(
         box((0.46, 0.38, 0.32), n, 0.08, (0, 0.56, 0)),
         box((0.05, 0.3, 0.02), gold, 0, (0, 0.56, 0.165)),
@@ -192,18 +195,28 @@ def black_knight():
         joint="Spine")
     parts["Head"] = part(sphere(0.2, ink, 3, 8, (0, HEAD_Y - 0.05, 0)),
                          *[sphere(0.04, gold, 2, 5, (s * 0.07, HEAD_Y, 0.18)) for s in (1, -1)], joint="Neck")
-    horns = []
-    for s in (1, -1):
+    for s, name in ((1, "HornL"), (-1, "HornR")):
         a, b, c = (s * 0.22, HEAD_Y + 0.12, 0.02), (s * 0.4, HEAD_Y + 0.22, 0.04), (s * 0.44, HEAD_Y + 0.46, 0.0)
-        horns.append(cone_between(a, b, 0.085, 0.06, ivory, 6))
-        horns.append(cone_between(b, c, 0.06, 0.005, ivory, 6))
+        parts[name] = part(cone_between(a, b, 0.085, 0.06, ivory, 6), cone_between(b, c, 0.06, 0.005, ivory, 6),
+                           joint="Neck")
     parts["Helmet"] = part(
         cylinder(0.27, 0.42, n, 10, (0, HEAD_Y + 0.03, 0), top_radius=0.25, cap_color=n),
         cylinder(0.28, 0.05, gold, 10, (0, HEAD_Y - 0.17, 0)),
         sphere(0.25, n, 3, 10, (0, HEAD_Y + 0.22, 0), squash=0.45),
         *visor_face(0.275, P["ink"], P["gold"]),
-        *horns,
         joint="Neck")
+    for s, joint, name in ((1, "ShoulderL", "PauldronL"), (-1, "ShoulderR", "PauldronR")):
+        parts[name] = part(
+            sphere(0.13, plum, 3, 8, (s * 0.29, 0.72, 0), squash=0.8),
+            cylinder(0.125, 0.035, gold, 8, (s * 0.29, 0.655, 0)),
+            cone_between((s * 0.33, 0.78, 0), (s * 0.4, 0.9, 0), 0.04, 0.005, gold, 5),
+            joint=joint)
+    # A spiked iron fist, bigger than the glove under it.
+    parts["GauntletR"] = part(
+        cylinder(0.085, 0.1, ink, 8, (-0.31, 0.46, 0.01), top_radius=0.075),
+        sphere(0.1, ink, 3, 8, (-0.31, 0.4, 0.01)),
+        *[cone_between((-0.31 + dx, 0.4, 0.09), (-0.31 + dx, 0.4, 0.15), 0.025, 0.004, gold, 4) for dx in (-0.04, 0, 0.04)],
+        joint="ShoulderR")
     return "BlackKnight", parts, HEAD_Y + 0.03
 
 
@@ -239,16 +252,22 @@ def iron_jester():
         box((0.21, 0.36, 0.28), go, 0.06, (-0.105, 0.56, 0)),
         *ruff(st, te),
         joint="Spine")
+    # A cuirass round chest and flanks, so that the side view sees it whole.
     parts["PlateChest"] = part(
-        box((0.36, 0.3, 0.06), st, 0.025, (0, 0.57, 0.16)),
-        box((0.04, 0.24, 0.02), go, 0, (0, 0.57, 0.195)),
-        *[sphere(0.022, go, 2, 5, (s * 0.14, y, 0.19)) for s in (1, -1) for y in (0.68, 0.46)],
+        box((0.46, 0.3, 0.36), st, 0.05, (0, 0.57, 0.01)),
+        box((0.04, 0.26, 0.02), go, 0, (0, 0.57, 0.19)),
+        box((0.47, 0.04, 0.37), go, 0.01, (0, 0.43, 0.01)),
+        *[sphere(0.022, go, 2, 5, (s * 0.235, 0.6, z)) for s in (1, -1) for z in (-0.1, 0.1)],
         joint="Spine")
-    # The plate after a hit: split in two, one half hanging askew, a dent showing the iron under it.
-    left = box((0.17, 0.3, 0.06), st, 0.025, (0.095, 0.57, 0.16))
-    right = tilt(box((0.15, 0.24, 0.06), sd, 0.025, (-0.1, 0.54, 0.17)), "z", -16, (-0.02, 0.66, 0.17))
-    parts["PlateChestBroken"] = part(left, right, box((0.06, 0.1, 0.02), ir, 0, (0.09, 0.6, 0.195)),
-                                     sphere(0.022, go, 2, 5, (0.14, 0.68, 0.19)), joint="Spine")
+    # After a hit: the near (right) half is knocked away, showing the gold tunic, a shard of it hangs
+    # from the front by a strap, and the half that stays is dented and cracked.
+    left = box((0.24, 0.3, 0.36), st, 0.04, (0.11, 0.57, 0.01))
+    shard = tilt(box((0.13, 0.17, 0.05), sd, 0.02, (-0.09, 0.47, 0.19)), "z", -38, (-0.02, 0.56, 0.19))
+    cracks = [tilt(box((0.015, 0.12, 0.015), ir, 0, (0.06, 0.6, 0.195)), "z", 25, (0.06, 0.6, 0.195)),
+              tilt(box((0.015, 0.08, 0.015), ir, 0, (0.13, 0.52, 0.195)), "z", -30, (0.13, 0.52, 0.195)),
+              tilt(box((0.015, 0.1, 0.015), ir, 0, (0.235, 0.6, 0.05)), "x", 30, (0.235, 0.6, 0.05))]
+    parts["PlateChestBroken"] = part(left, shard, *cracks, box((0.05, 0.2, 0.02), go, 0, (-0.02, 0.6, 0.2)),
+                                     sphere(0.022, go, 2, 5, (0.235, 0.6, -0.1)), joint="Spine")
     parts["Head"] = part(sphere(0.27, st, 5, 10, (0, HEAD_Y, 0)),
                          *face(P["ink"], P["ink"], 0.27),
                          box((0.03, 0.22, 0.02), sd, 0, (0, HEAD_Y + 0.04, 0.265)),
@@ -304,7 +323,8 @@ def clip(gltf, nodes, name, keys):
     for joint in sorted(keys):
         k = keys[joint]
         if "r" in k:
-            channels.append((nodes[joint], "rotation", [t for t, _ in k["r"]], [euler(*v) for _, v in k["r"]]))
+            values = [clear_head(joint, v) for _, v in k["r"]]
+            channels.append((nodes[joint], "rotation", [t for t, _ in k["r"]], [euler(*v) for v in values]))
         if "t" in k:
             b = LOCAL[joint]
             channels.append((nodes[joint], "translation", [t for t, _ in k["t"]],
@@ -312,6 +332,17 @@ def clip(gltf, nodes, name, keys):
         if "s" in k:
             channels.append((nodes[joint], "scale", [t for t, _ in k["s"]], [v for _, v in k["s"]]))
     gltf.animation(name, channels)
+
+
+def clear_head(joint, rotation):
+    """An arm raised steeply above the shoulder would put the hand inside the big head: it swings out to
+    the side (about z, before the raise) far enough for the hand to pass beside the head. The side view
+    sees such an arm end on, so the motions reach forward and up instead where they can."""
+    x, y, z = rotation
+    if joint not in ("ShoulderL", "ShoulderR") or x > -135:
+        return rotation
+    side = 1 if joint == "ShoulderL" else -1
+    return (x, y, side * max(side * z, 55))
 
 
 def squash(amount):
@@ -327,6 +358,62 @@ def blink(length, *at):
     for t in at:
         keys += [(t - 0.05, (1, 1, 1)), (t, (1, 0.1, 1)), (t + 0.06, (1, 0.1, 1)), (t + 0.12, (1, 1, 1))]
     return keys + [(length, (1, 1, 1))]
+
+
+RUN_SPEED = 4.88  # the knight's running speed, units a second
+LEG = WORLD["HipL"][1]  # hip joint to sole
+
+
+def stride(length, playback, swing=40.0, tuck=0.4, hop=0.03, splay=0.0, keys=16):
+    """Legs, hips and squash of a run whose planted foot keeps pace with the ground. One clip of
+    `length` seconds, played `playback` times as fast, is two steps. Each foot is planted from the
+    front (`swing` degrees ahead) to the back, moving back at exactly the running speed, then swings
+    forward tucked (the leg shortened by `tuck`, standing in for a knee) while the body hops `hop` in
+    the flight between steps. The stiff planted leg sets the hips' height, so no foot sinks or floats."""
+    a = math.radians(swing)
+    reach = LEG * math.sin(a)
+    step = length / 2 / playback  # real seconds a step
+    stance = min(0.95, 2 * reach / RUN_SPEED / step) / 2  # of the cycle
+    low = LEG * math.cos(a) - LEG  # hips' offset at a foot's first and last contact
+
+    def leg(phase):
+        phase %= 1.0
+        if phase < stance:  # planted: the foot moves back at an even pace
+            z = reach - 2 * reach * phase / stance
+            return -math.degrees(math.asin(z / LEG)), 1.0, True
+        u = (phase - stance) / (1 - stance)
+        e = u * u * (3 - 2 * u)
+        # The tuck comes early, to clear the ground while the other leg's hips are still low.
+        return math.degrees(a - 2 * a * e), 1 - tuck * math.sqrt(max(0.0, math.sin(math.pi * u))), False
+
+    out = {"Hips": {"t": []}, "HipL": {"r": [], "s": []}, "HipR": {"r": [], "s": []}, "Root": {"s": []}}
+    for k in range(keys + 1):
+        phase = k / keys
+        t = round(length * phase, 4)
+        heights = []
+        for joint, offset, z in (("HipL", 0.0, splay), ("HipR", 0.5, -splay)):
+            angle, shorten, planted = leg(phase + offset)
+            out[joint]["r"].append((t, (angle, 0, z)))
+            out[joint]["s"].append((t, (1, shorten, 1)))
+            if planted:
+                heights.append(LEG * math.cos(math.radians(angle)) - LEG)
+        if heights:
+            y = min(heights)
+        else:  # in the air between steps
+            v = ((phase % 0.5) - stance) / (0.5 - stance)
+            y = low + hop * math.sin(math.pi * v)
+        out["Hips"]["t"].append((t, (0, y, 0)))
+        # Squashed as a foot lands, stretched as it pushes off.
+        out["Root"]["s"].append((t, squash(-0.08 * math.cos(4 * math.pi * phase))))
+    return out
+
+
+def merge(a, b):
+    """Two sets of keys for one clip, joint by joint and channel by channel; b wins a clash."""
+    out = {j: dict(ch) for j, ch in a.items()}
+    for j, ch in b.items():
+        out.setdefault(j, {}).update(ch)
+    return out
 
 
 def cycle(times, values):
@@ -348,17 +435,13 @@ def motions(gltf, nodes):
     # Run: 0.42 s a stride pair, a scamper; the body dips and squashes on each footfall and springs up
     # between, leaning into the run with the head held up.
     t = [0, 0.105, 0.21, 0.315, 0.42]
-    clip(gltf, nodes, "Run", {
-        "Root": {"s": cycle(t, [squash(-0.1), squash(0.07), squash(-0.1), squash(0.07), squash(-0.1)])},
-        "Hips": {"t": cycle(t, [(0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0), (0, 0.08, 0), (0, -0.04, 0)]),
-                 "r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
+    clip(gltf, nodes, "Run", merge(stride(0.42, 1.2), {
+        "Hips": {"r": cycle(t, [(0, 14, 0), (0, 0, 0), (0, -14, 0), (0, 0, 0), (0, 14, 0)])},
         "Spine": {"r": cycle(t, [(22, -16, 0), (16, 0, 0), (22, 16, 0), (16, 0, 0), (22, -16, 0)])},
         "Neck": {"r": cycle(t, [(-18, 5, -3), (-12, 0, 0), (-18, -5, 3), (-12, 0, 0), (-18, 5, -3)])},
-        "HipL": {"r": cycle(t, [(-55, 0, 0), (0, 0, 0), (50, 0, 0), (-15, 0, 0), (-55, 0, 0)])},
-        "HipR": {"r": cycle(t, [(50, 0, 0), (-15, 0, 0), (-55, 0, 0), (0, 0, 0), (50, 0, 0)])},
         "ShoulderL": {"r": cycle(t, [(65, 0, 14), (0, 0, 22), (-75, 0, 14), (0, 0, 22), (65, 0, 14)])},
         "ShoulderR": {"r": cycle(t, [(-75, 0, -14), (0, 0, -22), (65, 0, -14), (0, 0, -22), (-75, 0, -14)])},
-    })
+    }))
 
     # Stop: a skid on the heels, leaning back, arms thrown out; a wobble; then he stands. 0.7 s.
     t = [0, 0.08, 0.22, 0.38, 0.55, 0.7]
@@ -383,8 +466,8 @@ def motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(-10, 0, 0), (-12, 0, 0), (-14, 0, 0), (-4, 0, 0), (-6, 0, 0)])},
         "HipL": {"r": cycle(t, [(-20, 0, 0), (-25, 0, 0), (-70, 0, 0), (-80, 0, 0), (-60, 0, 0)])},
         "HipR": {"r": cycle(t, [(10, 0, 0), (10, 0, 0), (25, 0, 0), (10, 0, 0), (20, 0, 0)])},
-        "ShoulderL": {"r": cycle(t, [(40, 0, 10), (50, 0, 10), (-160, 0, 20), (-150, 0, 35), (-140, 0, 40)])},
-        "ShoulderR": {"r": cycle(t, [(40, 0, -10), (50, 0, -10), (-160, 0, -20), (-150, 0, -35), (-140, 0, -40)])},
+        "ShoulderL": {"r": cycle(t, [(40, 0, 10), (50, 0, 10), (-130, 0, 25), (-115, 0, 35), (-100, 0, 40)])},
+        "ShoulderR": {"r": cycle(t, [(40, 0, -10), (50, 0, -10), (-130, 0, -25), (-115, 0, -35), (-100, 0, -40)])},
     })
 
     # Fall: arms windmilling up, legs paddling. 0.6 s, looped.
@@ -395,8 +478,8 @@ def motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(-14, 0, 0), (-18, 5, 0), (-14, 0, 0), (-18, -5, 0), (-14, 0, 0)])},
         "HipL": {"r": cycle(t, [(-30, 0, 5), (10, 0, 5), (-30, 0, 5), (10, 0, 5), (-30, 0, 5)])},
         "HipR": {"r": cycle(t, [(10, 0, -5), (-30, 0, -5), (10, 0, -5), (-30, 0, -5), (10, 0, -5)])},
-        "ShoulderL": {"r": cycle(t, [(-170, 0, 30), (-130, 0, 70), (-170, 0, 30), (-130, 0, 70), (-170, 0, 30)])},
-        "ShoulderR": {"r": cycle(t, [(-130, 0, -70), (-170, 0, -30), (-130, 0, -70), (-170, 0, -30), (-130, 0, -70)])},
+        "ShoulderL": {"r": cycle(t, [(-130, 0, 30), (-50, 0, 50), (-130, 0, 30), (-50, 0, 50), (-130, 0, 30)])},
+        "ShoulderR": {"r": cycle(t, [(-50, 0, -50), (-130, 0, -30), (-50, 0, -50), (-130, 0, -30), (-50, 0, -50)])},
     })
 
     # Land: the squash of touching down, and the spring back. 0.3 s.
@@ -423,6 +506,37 @@ def motions(gltf, nodes):
         "HipR": {"r": cycle(t, [(0, 0, 0), (10, 0, -10), (-30, 0, -20), (-40, 0, -25), (-20, 0, -25), (-30, 0, -25), (-30, 0, -25)])},
         "ShoulderL": {"r": cycle(t, [(30, 0, 20), (-150, 0, 30), (-120, 0, 60), (-90, 0, 80), (-90, 0, 70), (-90, 0, 80), (-90, 0, 80)])},
         "ShoulderR": {"r": cycle(t, [(30, 0, -20), (-150, 0, -30), (-120, 0, -60), (-90, 0, -80), (-90, 0, -70), (-90, 0, -80), (-90, 0, -80)])},
+    })
+
+    # Death from a blow behind him (the knock-back throws him forward): a jolt, a stumble, and flat on
+    # his face with a bounce. 1.2 s, held.
+    t = [0, 0.1, 0.3, 0.55, 0.7, 0.85, 1.2]
+    clip(gltf, nodes, "DeathForward", {
+        "Root": {"s": cycle(t, [squash(-0.2), squash(0.16), squash(0.04), squash(-0.15), squash(0.04), squash(-0.04), squash(0)]),
+                 "r": cycle(t, [(0, 0, 0), (12, 0, 0), (45, 0, 0), (90, 0, 0), (82, 0, 0), (90, 0, 0), (90, 0, 0)]),
+                 "t": cycle(t, [(0, 0, 0), (0, 0.2, 0.05), (0, 0.3, 0.25), (0, 0.2, 0.5), (0, 0.28, 0.55), (0, 0.2, 0.6), (0, 0.2, 0.6)])},
+        "Spine": {"r": cycle(t, [(-20, 0, 0), (20, 0, 0), (10, 0, 0), (-10, 0, 0), (-4, 0, 0), (-10, 0, 0), (-10, 0, 0)])},
+        "Neck": {"r": cycle(t, [(-15, 0, 0), (20, 0, 0), (-10, 0, 0), (-35, 0, 10), (-30, 0, 15), (-35, 0, 18), (-35, 0, 18)])},
+        "HipL": {"r": cycle(t, [(0, 0, 0), (30, 0, 6), (40, 0, 10), (20, 0, 15), (30, 0, 15), (20, 0, 15), (20, 0, 15)])},
+        "HipR": {"r": cycle(t, [(0, 0, 0), (-20, 0, -6), (10, 0, -10), (30, 0, -15), (20, 0, -15), (30, 0, -15), (30, 0, -15)])},
+        "ShoulderL": {"r": cycle(t, [(-30, 0, 20), (-120, 0, 40), (-160, 0, 50), (-170, 0, 60), (-165, 0, 55), (-170, 0, 60), (-170, 0, 60)])},
+        "ShoulderR": {"r": cycle(t, [(-30, 0, -20), (-120, 0, -40), (-160, 0, -50), (-170, 0, -60), (-165, 0, -55), (-170, 0, -60), (-170, 0, -60)])},
+    })
+
+    # Carried by a belt while he holds still: feet planted one before the other, teetering to and fro
+    # against the pull, arms paddling in big circles for balance (all in the plane the side view sees).
+    # 0.8 s, looped.
+    t = [0, 0.2, 0.4, 0.6, 0.8]
+    clip(gltf, nodes, "BeltBalance", {
+        "Root": {"s": cycle(t, [squash(-0.07), squash(-0.02), squash(-0.07), squash(-0.02), squash(-0.07)]),
+                 "r": cycle(t, [(8, 0, 0), (0, 0, 3), (-8, 0, 0), (0, 0, -3), (8, 0, 0)])},
+        "Hips": {"t": cycle(t, [(0, -0.06, 0), (0, -0.04, 0), (0, -0.06, 0), (0, -0.04, 0), (0, -0.06, 0)])},
+        "Spine": {"r": cycle(t, [(-10, 0, 0), (6, 0, 0), (18, 0, 0), (6, 0, 0), (-10, 0, 0)])},
+        "Neck": {"r": cycle(t, [(10, 0, 0), (-4, 5, 0), (-16, 0, 0), (-4, -5, 0), (10, 0, 0)])},
+        "HipL": {"r": cycle(t, [(-28, 0, 6), (-32, 0, 6), (-36, 0, 6), (-32, 0, 6), (-28, 0, 6)])},
+        "HipR": {"r": cycle(t, [(30, 0, -6), (26, 0, -6), (22, 0, -6), (26, 0, -6), (30, 0, -6)])},
+        "ShoulderL": {"r": cycle(t, [(-120, 0, 30), (-40, 0, 40), (30, 0, 30), (-40, 0, 20), (-120, 0, 30)])},
+        "ShoulderR": {"r": cycle(t, [(30, 0, -30), (-40, 0, -20), (-120, 0, -30), (-40, 0, -40), (30, 0, -30)])},
     })
 
     # Victory: a crouch, a leap with both fists up, a squash on landing; 1.0 s, looped.
@@ -456,17 +570,13 @@ def jester_motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(0, 0, -35), (-20, 0, -20), (0, 0, -35), (-20, 0, -20), (0, 0, -35)])},
     })
     t = [0, 0.1, 0.2, 0.3, 0.4]
-    clip(gltf, nodes, "JesterRun", {
-        "Root": {"s": cycle(t, [squash(-0.14), squash(0.12), squash(-0.14), squash(0.12), squash(-0.14)])},
-        "Hips": {"t": cycle(t, [(0, -0.04, 0), (0, 0.13, 0), (0, -0.04, 0), (0, 0.13, 0), (0, -0.04, 0)]),
-                 "r": cycle(t, [(0, 18, 0), (0, 0, 0), (0, -18, 0), (0, 0, 0), (0, 18, 0)])},
+    clip(gltf, nodes, "JesterRun", merge(stride(0.4, 1.15, hop=0.09), {
+        "Hips": {"r": cycle(t, [(0, 18, 0), (0, 0, 0), (0, -18, 0), (0, 0, 0), (0, 18, 0)])},
         "Spine": {"r": cycle(t, [(14, -10, 6), (8, 0, 0), (14, 10, -6), (8, 0, 0), (14, -10, 6)])},
         "Neck": {"r": cycle(t, [(-10, 6, -10), (-6, 0, 0), (-10, -6, 10), (-6, 0, 0), (-10, 6, -10)])},
-        "HipL": {"r": cycle(t, [(-60, 0, 0), (-20, 0, 0), (45, 0, 0), (-5, 0, 0), (-60, 0, 0)])},
-        "HipR": {"r": cycle(t, [(45, 0, 0), (-5, 0, 0), (-60, 0, 0), (-20, 0, 0), (45, 0, 0)])},
         "ShoulderL": {"r": cycle(t, [(40, 0, 60), (-30, 0, 80), (-60, 0, 55), (-30, 0, 80), (40, 0, 60)])},
         "ShoulderR": {"r": cycle(t, [(-60, 0, -55), (-30, 0, -80), (40, 0, -60), (-30, 0, -80), (-60, 0, -55)])},
-    })
+    }))
     t = [0, 0.18, 0.3, 0.45, 0.6, 0.72, 0.85, 1.2]
     # The flip turns about his middle, not his feet: each key lifts the feet's pivot to match.
     flip = []
@@ -506,18 +616,14 @@ def chubby_motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(0, 0, -14), (0, 0, -20), (0, 0, -14), (0, 0, -20), (0, 0, -14)])},
     })
     t = [0, 0.11, 0.22, 0.33, 0.44]
-    clip(gltf, nodes, "ChubbyRun", {
-        "Root": {"s": cycle(t, [squash(-0.1), squash(0.04), squash(-0.1), squash(0.04), squash(-0.1)]),
-                 "r": cycle(t, [(0, 0, 9), (0, 0, 0), (0, 0, -9), (0, 0, 0), (0, 0, 9)])},
-        "Hips": {"t": cycle(t, [(0, -0.03, 0), (0, 0.04, 0), (0, -0.03, 0), (0, 0.04, 0), (0, -0.03, 0)])},
+    clip(gltf, nodes, "ChubbyRun", merge(stride(0.44, 1.35, swing=36, hop=0.02, splay=6), {
+        "Root": {"r": cycle(t, [(0, 0, 5), (0, 0, 0), (0, 0, -5), (0, 0, 0), (0, 0, 5)])},
         "Spine": {"r": cycle(t, [(8, 0, -4), (6, 0, 0), (8, 0, 4), (6, 0, 0), (8, 0, -4)]),
                   "s": cycle(t, [(1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06), (0.97, 1.04, 0.97), (1.06, 0.94, 1.06)])},
         "Neck": {"r": cycle(t, [(-6, 0, -8), (-4, 0, 0), (-6, 0, 8), (-4, 0, 0), (-6, 0, -8)])},
-        "HipL": {"r": cycle(t, [(-35, 0, 6), (0, 0, 6), (30, 0, 6), (-5, 0, 6), (-35, 0, 6)])},
-        "HipR": {"r": cycle(t, [(30, 0, -6), (-5, 0, -6), (-35, 0, -6), (0, 0, -6), (30, 0, -6)])},
         "ShoulderL": {"r": cycle(t, [(40, 0, 40), (0, 0, 50), (-40, 0, 40), (0, 0, 50), (40, 0, 40)])},
         "ShoulderR": {"r": cycle(t, [(-40, 0, -40), (0, 0, -50), (40, 0, -40), (0, 0, -50), (-40, 0, -40)])},
-    })
+    }))
     t = [0, 0.15, 0.3, 0.45, 0.6, 0.8]
     clip(gltf, nodes, "ChubbyVictory", {
         "Root": {"s": cycle(t, [squash(0), squash(-0.22), squash(0.14), squash(0.05), squash(-0.25), squash(0)]),
@@ -527,8 +633,8 @@ def chubby_motions(gltf, nodes):
         "Neck": {"r": cycle(t, [(0, 0, 0), (6, 0, 0), (-20, 0, 0), (-20, 0, 0), (8, 0, 0), (0, 0, 0)])},
         "HipL": {"r": cycle(t, [(0, 0, 8), (-10, 0, 12), (0, 0, 20), (0, 0, 24), (-10, 0, 10), (0, 0, 8)])},
         "HipR": {"r": cycle(t, [(0, 0, -8), (-10, 0, -12), (0, 0, -20), (0, 0, -24), (-10, 0, -10), (0, 0, -8)])},
-        "ShoulderL": {"r": cycle(t, [(0, 0, 20), (0, 0, 40), (-160, 0, 30), (-170, 0, 20), (-40, 0, 60), (0, 0, 20)])},
-        "ShoulderR": {"r": cycle(t, [(0, 0, -20), (0, 0, -40), (-160, 0, -30), (-170, 0, -20), (-40, 0, -60), (0, 0, -20)])},
+        "ShoulderL": {"r": cycle(t, [(0, 0, 20), (0, 0, 40), (-130, 0, 35), (-135, 0, 30), (-40, 0, 60), (0, 0, 20)])},
+        "ShoulderR": {"r": cycle(t, [(0, 0, -20), (0, 0, -40), (-130, 0, -35), (-135, 0, -30), (-40, 0, -60), (0, 0, -20)])},
     })
 
 

@@ -24,6 +24,7 @@
 #include "level/knight/player_script.h"
 #include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
+#include "platform/share_sheet.h"
 #include "ui/increment_banner_script.h"
 #include "ui/pop_up_script.h"
 
@@ -52,6 +53,7 @@ void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("colorComplete", &VictoryControl::colorComplete);
     t.Field("colorDefault", &VictoryControl::colorDefault);
     t.Field("starPanel", &VictoryControl::starPanel);
+    t.Field("starSlots", &VictoryControl::starSlots);
     t.Field("hiScoreSprite", &VictoryControl::hiScoreSprite);
     t.Field("counters", &VictoryControl::counters);
     t.Field("DeathCounterText", &VictoryControl::DeathCounterText);
@@ -284,6 +286,7 @@ void VictoryControl::VictoryScreen() {
     }
     if (LevelNumber(level) <= 0) {
         SetActive(starPanel, false);
+        SetActive(starSlots, false);
         if (Main && !Main->Children().empty()) Main->Children()[0]->SetActive(false);
         return;
     }
@@ -381,10 +384,7 @@ std::string VictoryControl::ShareText() const {
                        deaths, deaths == 1 ? "fall" : "falls");
 }
 
-void VictoryControl::WinShare() {
-    // The share sheet joins with the platform's sharing; the boast is ready for it.
-    engine::Info("{}", ShareText());
-}
+void VictoryControl::WinShare() { platform::ShareSheet::Share({{}, ShareText(), "Share with your friends"}); }
 
 // ---- The challenge board of the HUD ----
 

@@ -71,6 +71,8 @@ public:
     std::vector<std::shared_ptr<engine::render::Sprite>> ChallengeTypeSprite, ChallengeTypeSpriteCompleted;
     engine::Color colorComplete{1, 0.84f, 0.25f, 1}, colorDefault{1, 1, 1, 1};
     engine::Ref<engine::Object> starPanel;
+    /// The empty sockets behind the stars; hidden with them where there is nothing to win.
+    engine::Ref<engine::Object> starSlots;
     std::array<engine::Ref<engine::Object>, 3> starsObjects;
     engine::Ref<engine::Object> hiScoreSprite;
     std::vector<engine::Ref<engine::widgets::Label>> counters;  ///< combos, coins, score

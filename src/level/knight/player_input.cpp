@@ -22,7 +22,7 @@ void PlayerInput::Describe(engine::Type<PlayerInput>& t) {
 
 void PlayerInput::OnFirstRun() {
     screenHalf = static_cast<float>(engine::render::Screen::Width() / 2);
-    player = IngameManager::Instance()->Player;
+    if (IngameManager* hub = IngameManager::Instance()) player = hub->Player;
     object().SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "core/sound_manager.h"
 #include "core/world_database.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/widgets/canvas_group.h"
@@ -481,6 +482,8 @@ void ScriptButton::Next(bool bySkip) {
         LoadScript::LoadMundo();
         return;
     }
+    // The level is already on its way out: a second press adds nothing (and spends no second credit).
+    if (isRollingNextLevel) return;
     if (bySkip) {
         if (InventoryScript::SkipStage() < 1) {
             HoldDeathCountdown(false);
@@ -545,6 +548,11 @@ engine::Routine ScriptButton::NextLevelProcess(bool bySkip) {
         }
     }
     co_await WaitForAd(AdController::AdvertPlace::Loading);
+    if (engine::World::Current().BuildIndexOf(next->Scene().name()) < 0) {
+        engine::Error("the next level '{}' is not in the build", next->Scene().name());
+        LoadScript::LoadMundo();
+        co_return;
+    }
     // A skip costs its credit only now that the next level really loads.
     if (bySkip) {
         if (InventoryScript::SkipStage() < 1) {

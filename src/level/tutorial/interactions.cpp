@@ -2,13 +2,10 @@
 
 #include "core/extension_methods.h"
 #include "core/settings.h"
-#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
-#include "level/hub/ingame_manager.h"
 #include "level/knight/player_script.h"
-#include "level/run/script_button.h"
 
 void InteractionAction::Describe(engine::Type<InteractionAction>& t) {
     t.Field("DoWhenInteract", &InteractionAction::DoWhenInteract).Operation("Interact", &InteractionAction::Interact);
@@ -57,10 +54,7 @@ void TutorialHint::OnTriggerEnter(engine::Collider& other) {
 // ---- The tutorial's own rules ----
 
 void Tutorial::Describe(engine::Type<Tutorial>& t) {
-    t.Order(-15)
-        .Field("onEnabled", &Tutorial::onEnabled)
-        .Operation("Pause", &Tutorial::Pause)
-        .Operation("Flow", &Tutorial::Flow);
+    t.Order(-15).Field("onEnabled", &Tutorial::onEnabled).Operation("Pause", &Tutorial::Pause);
 }
 
 void Tutorial::OnEnable() {
@@ -69,13 +63,6 @@ void Tutorial::OnEnable() {
         co_await engine::NextFrame{};
         self->onEnabled.Invoke();
     }(this));
-}
-
-void Tutorial::Flow(std::string operation) {
-    IngameManager* hub = IngameManager::Instance();
-    ScriptButton* flow = hub ? hub->ButtonManager.Get() : nullptr;
-    if (!flow || !engine::InvokeOperation(flow->object(), "ScriptButton." + operation))
-        engine::Error("the tutorial has no level flow to run '{}' on", operation);
 }
 
 void Tutorial::OnCreate() {

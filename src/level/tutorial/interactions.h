@@ -72,9 +72,6 @@ public:
     static Tutorial* Current() { return s_current.Get(); }
 
     void Pause(bool paused);
-    /// Runs an operation of the level's flow (the hub's ScriptButton) by name: the tutorial's scene
-    /// stands beside the shared one and cannot bind to it by path.
-    void Flow(std::string operation);
 
     static void Describe(engine::Type<Tutorial>& t);
 
