@@ -17,6 +17,8 @@ void CameraController::Describe(engine::Type<CameraController>& t) {
 }
 
 void CameraController::SetCamera(glm::vec3 cameraRotation, glm::vec3 offset, float zoom, float yaw) {
+    // An easing still under way would carry the rig off the values taken here.
+    StopAllRoutines();
     m_cameraRotation = cameraRotation;
     m_offset = offset;
     m_zoom = zoom;
