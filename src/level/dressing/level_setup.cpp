@@ -8,6 +8,7 @@
 #include "core/pref_keys.h"
 #include "core/settings.h"
 #include "core/sound_manager.h"
+#include "core/player_prefs.h"
 #include "core/world_database.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -69,8 +70,10 @@ void LevelSetup::OnCreate() {
         currentLevel->LoadDataFromPrefs();
         if (currentLevel->StageComplete() < 0) {
             currentLevel->SetStageComplete(0);
-            // The open state goes into the store at once, so that a run left early keeps it.
+            // The open state goes into the store and its file at once, so that a level reached by a paid
+            // skip stays open however the run ends.
             currentLevel->SaveDataToPrefs();
+            Ledgerwick::PlayerPrefs::Save();
         }
     }
     const LevelAsset* l = currentLevel;
