@@ -87,7 +87,8 @@ TEST_F(DeathPanelTest, TheCheckpointOfferDependsOnACheckpointAndACredit) {
         InventoryScript::SetCheckpoint(c.credits);
         if (c.reached && checks->CurrentCheckpoint() == glm::vec2(0)) checks->SetCheckpoint(AddCheckpoint(6), true);
         panel->SetButtons(true);
-        EXPECT_TRUE(panel->Buttons->ActiveSelf());
+        // No offer at all before a checkpoint: there is nowhere to pay to go back to.
+        EXPECT_EQ(panel->Buttons->ActiveSelf(), c.reached);
         EXPECT_EQ(panel->checkButton->interactable, c.usable);
         EXPECT_EQ(panel->checkBalloon->ActiveSelf(), c.usable);
         EXPECT_EQ(panel->checkBoard->ActiveSelf(), c.board);

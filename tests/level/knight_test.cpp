@@ -2,6 +2,7 @@
 // driven by fingers on the screen's halves as a player drives him.
 #include <algorithm>
 
+#include "core/inventory_script.h"
 #include "core/pref_keys.h"
 #include "core/settings.h"
 #include "level/run/checkpoints.h"
@@ -243,6 +244,8 @@ TEST_F(KnightTest, TheHubMeasuresTheLevelAndWritesOnlyAbsentOptions) {
     EXPECT_LE(Hub().LevelLength - Knight().Progress(), 1) << "rounded up: any step counts";
     EXPECT_EQ(Settings::QualityOption(), Quality::High);
     EXPECT_FALSE(Hub().isTutorial);
+    // The stock is read from the save as the level starts, so that the board counts what is owned.
+    EXPECT_NE(engine::World::Current().FindOfType<InventoryScript>(), nullptr);
 }
 
 }  // namespace

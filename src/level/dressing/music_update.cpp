@@ -57,10 +57,12 @@ void MusicUpdate::PickClips() {
     if (bonus_) {
         if (sound && sound->musicSource) sound->musicSource->clip = bonusTracks[0];
         if (slowTrackSource) slowTrackSource->clip = bonusTracks[1];
-    } else if (level && sound && slowTrackSource && slowTracks && slowTracks->Length() > 0) {
+    } else if (sound && slowTrackSource && slowTracks && slowTracks->Length() > 0 &&
+               (level || !slowTrackSource->clip)) {
+        // The tutorial keeps clips its scene sets; where it sets none (it shares the levels' music) it
+        // takes the same pair, or the tune would fade to silence whenever the knight stands.
         slowTrackSource->clip = slowTracks->GetAt(sound->SelectedClipIndex);
     }
-    // In the tutorial the clips of the scene stay; they are kept together all the same.
     if (sound) pairedIndex_ = sound->SelectedClipIndex;
     normalClip_ = sound && sound->musicSource ? sound->musicSource->clip : nullptr;
 }

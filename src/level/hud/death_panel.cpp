@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/inventory_script.h"
+#include "core/level_asset.h"
+#include "core/world_database.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "engine/widgets/rect_transform.h"
@@ -30,6 +32,7 @@ void DeathPanel::Describe(engine::Type<DeathPanel>& t) {
     t.Field("countDownSound", &DeathPanel::countDownSound);
     t.Field("lastCountDownSound", &DeathPanel::lastCountDownSound);
     t.Field("Buttons", &DeathPanel::Buttons);
+    t.Field("skipButton", &DeathPanel::skipButton);
     t.Field("tickWaitTime", &DeathPanel::tickWaitTime);
     t.Field("deathCounter", &DeathPanel::deathCounter);
     t.Operation("Death", &DeathPanel::Death);
@@ -58,6 +61,11 @@ void DeathPanel::Death() {
     // Over every other piece of the HUD while it is up.
     if (auto* rect = object().Get<engine::widgets::RectTransform>()) rect->SetAsLastSibling();
     SetDeathTimer(DeathTime);
+    if (skipButton) {
+        IngameManager* hub = IngameManager::Instance();
+        const LevelAsset* level = WorldDatabase::CurrentLevel();
+        skipButton->SetActive(!(hub && hub->isTutorial) && !(level && level->IsBonus()));
+    }
     if (skullAnim) skullAnim->SetFloat("random", static_cast<float>(engine::Random::Range(1, 13)));
     PlayOnce(countDownSound);
     StopAllRoutines();
@@ -114,10 +122,11 @@ void DeathPanel::OnPointerDown(const engine::widgets::PointerEvent&) {
 }
 
 void DeathPanel::SetButtons(bool show) {
-    if (Buttons) Buttons->SetActive(show);
-    if (checkCount) checkCount->SetText(std::to_string(InventoryScript::Checkpoint()));
     auto* hub = IngameManager::Instance();
     const bool reached = hub && hub->CheckPoints && hub->CheckPoints->CurrentCheckpoint() != glm::vec2(0);
+    // Without a checkpoint reached there is nowhere to go back to: no offer to pay for one.
+    if (Buttons) Buttons->SetActive(show && reached);
+    if (checkCount) checkCount->SetText(std::to_string(InventoryScript::Checkpoint()));
     const bool credit = InventoryScript::Checkpoint() > 0 || (hub && hub->isTutorial);
     if (checkButton) checkButton->SetInteractable(reached && credit);
     if (checkBalloon) checkBalloon->SetActive(reached && credit);

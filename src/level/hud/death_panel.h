@@ -35,7 +35,9 @@ public:
     engine::Ref<engine::AudioSource> audioPlayer;
     std::shared_ptr<engine::AudioClip> countDownSound, lastCountDownSound;
     engine::Ref<engine::Object> Buttons;  ///< the group of respawn offers
-    float tickWaitTime = 1;               ///< game seconds between two ticks
+    /// The panel's skip, hidden where the pause screen's is: in the tutorial and on bonus levels.
+    engine::Ref<engine::Object> skipButton;
+    float tickWaitTime = 1;  ///< game seconds between two ticks
     engine::Ref<DeathCounter> deathCounter;
 
     bool StartBool() const { return startBool_; }

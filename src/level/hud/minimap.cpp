@@ -166,6 +166,8 @@ void MinimapControl::ResetMap() {
         tomb->SetEnabled(false);
     }
     if (knight) knight->SetEnabled(true);
+    // The victory screen's reset hid the tombs' parent; a new attempt's tombs show on the strip again.
+    if (MinimapGraveyard) MinimapGraveyard->SetActive(true);
 }
 
 void MinimapControl::AnimateTombsPlacement(float interval) {

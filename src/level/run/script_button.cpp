@@ -219,7 +219,11 @@ engine::Routine ScriptButton::BackEnumerator(bool ByShowLevelCamera) {
         co_await WaitForAd(AdController::AdvertPlace::Gameplay);
     IngameManager& hub = Hub();
     respawnPaid_ = false;
-    if (auto* p = hub.PowerUpManager.Get()) p->SetBoardPanel(true);
+    // Every power-up may be used again before the board opens, so that it opens with them usable.
+    if (auto* p = hub.PowerUpManager.Get()) {
+        p->ResetAlreadyUsedAll();
+        p->SetBoardPanel(true);
+    }
     CurrentCheckCoinCost = data->CoinStartCost;
     ShowPrice();
     player->ResetToStart();
@@ -312,7 +316,8 @@ void ScriptButton::ResetPause(bool countDown) {
         return;
     }
     engine::Time::SetTimeScale(resumeTo > 0 ? resumeTo : 1);
-    // The toggle already reads "pause" again: the next press pauses.
+    // After any resume the next press pauses, also after a restart from the pause screen.
+    controlBackGround = 1;
 }
 
 engine::Routine ScriptButton::ResumeCountdown(float target) {
@@ -395,8 +400,11 @@ void ScriptButton::SetPriceText() {
 }
 
 bool ScriptButton::RespawnWanted() const {
-    // The tutorial's checkpoint return serves a knight who is not dead, since he cannot die there.
-    return InTutorial() || (player && player->IsDead());
+    // The tutorial's checkpoint return serves a knight who is not dead, since he cannot die there; and
+    // there is nowhere to return to before a checkpoint is reached.
+    IngameManager* hub = IngameManager::Instance();
+    const bool reached = hub && hub->CheckPoints && hub->CheckPoints->CurrentCheckpoint() != glm::vec2(0);
+    return reached && (InTutorial() || (player && player->IsDead()));
 }
 
 void ScriptButton::CoinCheckRespawn() {
