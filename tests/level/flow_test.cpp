@@ -55,6 +55,17 @@ TEST_F(FlowTest, AResumeBeforeTheRunKeepsTheToggleAndThePauseKeepsTheRunStartBut
     EXPECT_EQ(engine::Time::TimeScale(), 0) << "the press after a resume before the run pauses";
 }
 
+TEST_F(FlowTest, AfterARestartFromThePauseScreenTheNextPressPauses) {
+    StartLevel("w0c0c0l1");
+    BeginRun();
+    Flow().PauseButton(true);
+    Flow().BackWith(false);  // the restart question's yes
+    BeginRun();
+    Flow().PauseButton(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(FlowTest, APauseDuringSlowComesBackToSlow) {
     StartLevel("w0c0c0l1");
     BeginRun();
