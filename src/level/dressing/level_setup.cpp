@@ -5,10 +5,10 @@
 
 #include "core/analytics.h"
 #include "core/extension_methods.h"
+#include "core/player_prefs.h"
 #include "core/pref_keys.h"
 #include "core/settings.h"
 #include "core/sound_manager.h"
-#include "core/player_prefs.h"
 #include "core/world_database.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
