@@ -95,6 +95,7 @@ void ScriptButton::Describe(engine::Type<ScriptButton>& t) {
         .Field("Combo", &ScriptButton::Combo)
         .Field("InvertedPauseButtonPos", &ScriptButton::InvertedPauseButtonPos)
         .Field("InvertedComboCountPos", &ScriptButton::InvertedComboCountPos)
+        .Field("jumpMeter", &ScriptButton::jumpMeter)
         .Operation("BeginRun", &ScriptButton::BeginRun)
         .Operation("PauseButton", &ScriptButton::PauseButton)
         .Operation("ResetPause", &ScriptButton::ResetPause)
@@ -175,6 +176,8 @@ void ScriptButton::SetControlButtons() {
         a->transform().SetLocalPosition(b->transform().LocalPosition());
         b->transform().SetLocalPosition(pa);
     };
+    mirrored_ = !mirrored_;
+    if (auto* meter = jumpMeter.Get()) meter->InvertBack(mirrored_ ? -1 : 1);
     swap(pauseButton.Get(), InvertedPauseButtonPos.Get());
     swap(Combo.Get(), InvertedComboCountPos.Get());
     swap(jumpImage.Get(), stopImage.Get());
@@ -609,6 +612,8 @@ void ScriptButton::BackFromWin() {
     if (auto* v = hub.VictoryManager.Get()) v->ResetScreen();
     MakeVictoryInteractable();
     if (auto* map = hub.MinimapManager.Get()) map->ResetMap();
+    // The tombs of the finished attempts go from the level as they go from the map.
+    if (auto* graves = hub.GraveyardManager.Get()) graves->ResetGraveyard();
     if (auto* tracker = hub.CheckTracker.Get()) tracker->FullReset();
     if (auto* p = hub.PowerUpManager.Get()) p->ResetAlreadyUsedAll();
     PrefKeys::SetTotalTimePlayed(PrefKeys::TotalTimePlayed() + 1);

@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 
 class GameplayData;
+class JumpHeightMeter;
 class PlayerScript;
 
 class ScriptButton : public engine::Component {
@@ -37,6 +38,8 @@ public:
     std::vector<std::shared_ptr<engine::render::Sprite>> charSprites;
     engine::Ref<engine::Object> Combo;
     engine::Ref<engine::Object> InvertedPauseButtonPos, InvertedComboCountPos;
+    /// The jump meter, whose background turns with the mirrored layout.
+    engine::Ref<JumpHeightMeter> jumpMeter;
 
     // Run start, pause and resume.
     void BeginRun();
@@ -92,4 +95,5 @@ private:
     bool paused_ = false;
     float pausedScale_ = 1;
     bool nextBySkip_ = false;
+    bool mirrored_ = false;
 };
