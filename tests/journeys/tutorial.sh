@@ -8,7 +8,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap Got it!\n' "$1" "$shots" "$2"; }
+lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap %s\n' "$1" "$shots" "$2" "${3:-Got it!}"; }
 jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
 {
     lesson "Drag the SHIELD" board
@@ -43,6 +43,7 @@ jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
     lesson "Spikes ahead" shield
     echo "tap Shield"
     jump 113.6 0.3
+    lesson "Well done!" ready "Onward!"
     echo "until text Next"
     echo "wait 2"
     echo "shot $shots/tutorial_end.png"
