@@ -82,125 +82,128 @@ std::function<void()> To(const std::shared_ptr<Ad>& ad, std::function<void(Ad&)>
     };
 }
 
-class HouseVideo : public VideoAd, public std::enable_shared_from_this<HouseVideo> {
+// What a video and an interstitial share: a load that is ready a moment later, a show refused with
+// its reason, the screen it puts up, and a disposal that silences whatever was under way.
+template <class Self>
+class HouseAd {
 public:
-    explicit HouseVideo(std::shared_ptr<Hub> hub) : hub_(std::move(hub)) {}
     int generation = 0;
 
-    void Load() override {
+protected:
+    explicit HouseAd(std::shared_ptr<Hub> hub) : hub_(std::move(hub)) {}
+    ~HouseAd() {
+        if (state_ == State::Showing) hub_->Close();
+    }
+
+    std::shared_ptr<Self> Me() { return static_cast<Self*>(this)->shared_from_this(); }
+    /// A report to this ad, in this generation, `delay` real seconds from now.
+    void Send(double delay, std::function<void(Self&)> f) { hub_->Queue(delay, To<Self>(Me(), std::move(f))); }
+
+    /// Loads; a loaded ad says again that it is ready. `ready` raises the kind's own event.
+    void LoadAd(void (*ready)(Self&)) {
         if (state_ == State::Disposed || state_ == State::Showing) return;
         if (state_ == State::Ready) {
-            hub_->Queue(0, To<HouseVideo>(shared_from_this(), [](HouseVideo& v) { v.OnPlayable.Raise(); }));
+            Send(0, ready);
             return;
         }
         ++generation;
         state_ = State::Loading;
-        hub_->Queue(kHouseAdLoadSeconds, To<HouseVideo>(shared_from_this(), [](HouseVideo& v) {
-                        v.state_ = State::Ready;
-                        v.OnPlayable.Raise();
-                    }));
-    }
-    bool IsPlayable() const override { return state_ == State::Ready && !hub_->Up(); }
-    void Play() override {
-        auto self = shared_from_this();
-        if (state_ != State::Ready || hub_->Up()) {
-            const int32_t code = state_ == State::Disposed ? kAdDisposed : hub_->Up() ? kAdBusy : kAdNotLoaded;
-            hub_->Queue(0, To<HouseVideo>(self, [code](HouseVideo& v) { v.OnError.Raise(code); }));
-            return;
-        }
-        const int gen = generation;
-        std::weak_ptr<HouseVideo> weak = self;
-        HouseAdScreen* s = hub_->Open("ads/video", [weak, gen](bool ran) {
-            auto v = weak.lock();
-            if (!v || v->generation != gen) return;
-            v->state_ = State::Idle;
-            const bool clicked = v->clicked_;
-            v->hub_->Queue(0, To<HouseVideo>(v, [ran, clicked](HouseVideo& a) { a.OnEnded.Raise(ran, clicked); }));
+        Send(kHouseAdLoadSeconds, [ready](Self& a) {
+            a.state_ = State::Ready;
+            ready(a);
         });
-        if (!s) {
-            hub_->Queue(0, To<HouseVideo>(self, [](HouseVideo& v) { v.OnError.Raise(kAdNotLoaded); }));
-            return;
-        }
-        state_ = State::Showing;
-        clicked_ = false;
-        s->onClicked = [weak] {
-            if (auto v = weak.lock()) v->clicked_ = true;
-        };
-        hub_->Queue(0, To<HouseVideo>(self, [](HouseVideo& v) { v.OnStarted.Raise(); }));
     }
-    void Dispose() override {
-        if (state_ == State::Showing) hub_->Close();
-        state_ = State::Disposed;
-        ++generation;
-    }
-    ~HouseVideo() override {
-        if (state_ == State::Showing) hub_->Close();
-    }
+    bool ReadyToShow() const { return state_ == State::Ready && !hub_->Up(); }
 
-private:
-    std::shared_ptr<Hub> hub_;
-    State state_ = State::Idle;
-    bool clicked_ = false;
-};
-
-class HouseInterstitial : public InterstitialAd, public std::enable_shared_from_this<HouseInterstitial> {
-public:
-    explicit HouseInterstitial(std::shared_ptr<Hub> hub) : hub_(std::move(hub)) {}
-    int generation = 0;
-
-    void Load() override {
-        if (state_ == State::Disposed || state_ == State::Showing) return;
-        if (state_ == State::Ready) {
-            hub_->Queue(0,
-                        To<HouseInterstitial>(shared_from_this(), [](HouseInterstitial& a) { a.OnReceived.Raise(); }));
-            return;
-        }
-        ++generation;
-        state_ = State::Loading;
-        hub_->Queue(kHouseAdLoadSeconds, To<HouseInterstitial>(shared_from_this(), [](HouseInterstitial& a) {
-                        a.state_ = State::Ready;
-                        a.OnReceived.Raise();
-                    }));
-    }
-    bool IsReady() const override { return state_ == State::Ready && !hub_->Up(); }
-    void Show() override {
-        auto self = shared_from_this();
+    /// Puts the ad's screen up; false, with the reason reported through `failed`, when it cannot.
+    /// `finished` hears whether the screen ran to its end, in this generation only.
+    HouseAdScreen* OpenScreen(const char* tmpl, void (*failed)(Self&, int32_t),
+                              std::function<void(Self&, bool)> finished) {
         if (state_ != State::Ready || hub_->Up()) {
             const int32_t code = state_ == State::Disposed ? kAdDisposed : hub_->Up() ? kAdBusy : kAdNotLoaded;
-            hub_->Queue(0, To<HouseInterstitial>(self, [code](HouseInterstitial& a) { a.OnError.Raise(code); }));
-            return;
+            Send(0, [failed, code](Self& a) { failed(a, code); });
+            return nullptr;
         }
         const int gen = generation;
-        std::weak_ptr<HouseInterstitial> weak = self;
-        HouseAdScreen* s = hub_->Open("ads/interstitial", [weak, gen](bool) {
+        std::weak_ptr<Self> weak = Me();
+        HouseAdScreen* s = hub_->Open(tmpl, [weak, gen, finished = std::move(finished)](bool ran) {
             auto a = weak.lock();
             if (!a || a->generation != gen) return;
             a->state_ = State::Idle;
-            a->hub_->Queue(0, To<HouseInterstitial>(a, [](HouseInterstitial& x) { x.OnDismissed.Raise(); }));
+            finished(*a, ran);
         });
         if (!s) {
-            hub_->Queue(0, To<HouseInterstitial>(self, [](HouseInterstitial& a) { a.OnError.Raise(kAdNotLoaded); }));
-            return;
+            Send(0, [failed](Self& a) { failed(a, kAdNotLoaded); });
+            return nullptr;
         }
         state_ = State::Showing;
-        s->onClicked = [weak] {
-            auto a = weak.lock();
-            if (a) a->hub_->Queue(0, To<HouseInterstitial>(a, [](HouseInterstitial& x) { x.OnClicked.Raise(); }));
-        };
-        hub_->Queue(0, To<HouseInterstitial>(self, [](HouseInterstitial& a) { a.OnPresented.Raise(); }));
+        return s;
     }
-    void Dispose() override {
+    void DisposeAd() {
         if (state_ == State::Showing) hub_->Close();
         state_ = State::Disposed;
         ++generation;
     }
-    ~HouseInterstitial() override {
-        if (state_ == State::Showing) hub_->Close();
-    }
 
-private:
     std::shared_ptr<Hub> hub_;
     State state_ = State::Idle;
+};
+
+class HouseVideo : public VideoAd, public HouseAd<HouseVideo>, public std::enable_shared_from_this<HouseVideo> {
+public:
+    explicit HouseVideo(std::shared_ptr<Hub> hub) : HouseAd(std::move(hub)) {}
+
+    void Load() override {
+        LoadAd([](HouseVideo& v) { v.OnPlayable.Raise(); });
+    }
+    bool IsPlayable() const override { return ReadyToShow(); }
+    void Play() override {
+        HouseAdScreen* s = OpenScreen(
+            "ads/video", [](HouseVideo& v, int32_t code) { v.OnError.Raise(code); },
+            [](HouseVideo& v, bool ran) {
+                const bool clicked = v.clicked_;
+                v.Send(0, [ran, clicked](HouseVideo& a) { a.OnEnded.Raise(ran, clicked); });
+            });
+        if (!s) return;
+        clicked_ = false;
+        std::weak_ptr<HouseVideo> weak = Me();
+        s->onClicked = [weak] {
+            if (auto v = weak.lock()) v->clicked_ = true;
+        };
+        Send(0, [](HouseVideo& v) { v.OnStarted.Raise(); });
+    }
+    void Dispose() override { DisposeAd(); }
+
+private:
+    friend class HouseAd<HouseVideo>;
+    bool clicked_ = false;
+};
+
+class HouseInterstitial : public InterstitialAd,
+                          public HouseAd<HouseInterstitial>,
+                          public std::enable_shared_from_this<HouseInterstitial> {
+public:
+    explicit HouseInterstitial(std::shared_ptr<Hub> hub) : HouseAd(std::move(hub)) {}
+
+    void Load() override {
+        LoadAd([](HouseInterstitial& a) { a.OnReceived.Raise(); });
+    }
+    bool IsReady() const override { return ReadyToShow(); }
+    void Show() override {
+        HouseAdScreen* s = OpenScreen(
+            "ads/interstitial", [](HouseInterstitial& a, int32_t code) { a.OnError.Raise(code); },
+            [](HouseInterstitial& a, bool) { a.Send(0, [](HouseInterstitial& x) { x.OnDismissed.Raise(); }); });
+        if (!s) return;
+        std::weak_ptr<HouseInterstitial> weak = Me();
+        s->onClicked = [weak] {
+            if (auto a = weak.lock()) a->Send(0, [](HouseInterstitial& x) { x.OnClicked.Raise(); });
+        };
+        Send(0, [](HouseInterstitial& a) { a.OnPresented.Raise(); });
+    }
+    void Dispose() override { DisposeAd(); }
+
+private:
+    friend class HouseAd<HouseInterstitial>;
 };
 
 class Dispatcher : public engine::System {

@@ -89,6 +89,24 @@ void AdScript::LoadAd(AdType type) {
     }
 }
 
+void AdScript::AdLoaded(AdType type) {
+    (type == AdType::Video ? isLoadingVideo : isLoadingInter) = false;
+    engine::RoutineHandle& reset = type == AdType::Video ? resetVideo_ : resetInter_;
+    if (reset) StopRoutine(reset);
+    reset = {};
+}
+
+void AdScript::AdFailed(AdType type, int32_t code) {
+    const bool video = type == AdType::Video;
+    (video ? isLoadingVideo : isLoadingInter) = false;
+    engine::Warn("{} ad error {}", video ? "video" : "interstitial", code);
+    // An ad that fails on screen never ends by itself.
+    if (showing_ == (video ? Showing::Video : Showing::Interstitial)) {
+        EndShowing(false);
+        ScheduleReset(type);
+    }
+}
+
 void AdScript::DelegateVideoEvents() {
     RevokeEvents(AdType::Video);
     videoAd->OnEnded.Add(this, [this](bool viewed, bool) {
@@ -96,30 +114,14 @@ void AdScript::DelegateVideoEvents() {
         EndShowing(viewed);
         LoadAd(AdType::Video);
     });
-    videoAd->OnError.Add(this, [this](int32_t code) {
-        isLoadingVideo = false;
-        engine::Warn("video ad error {}", code);
-        // An ad that fails on screen never ends by itself.
-        if (showing_ == Showing::Video) {
-            EndShowing(false);
-            ScheduleReset(AdType::Video);
-        }
-    });
-    videoAd->OnPlayable.Add(this, [this] {
-        isLoadingVideo = false;
-        if (resetVideo_) StopRoutine(resetVideo_);
-        resetVideo_ = {};
-    });
+    videoAd->OnError.Add(this, [this](int32_t code) { AdFailed(AdType::Video, code); });
+    videoAd->OnPlayable.Add(this, [this] { AdLoaded(AdType::Video); });
     videoAd->OnStarted.Add(this, [this] { Silence(); });
 }
 
 void AdScript::DelegateInterstitialEvents() {
     RevokeEvents(AdType::Interstitial);
-    interstitialAd->OnReceived.Add(this, [this] {
-        isLoadingInter = false;
-        if (resetInter_) StopRoutine(resetInter_);
-        resetInter_ = {};
-    });
+    interstitialAd->OnReceived.Add(this, [this] { AdLoaded(AdType::Interstitial); });
     interstitialAd->OnPresented.Add(this, [this] { Silence(); });
     interstitialAd->OnClicked.Add(this, [] { engine::Info("interstitial ad clicked"); });
     interstitialAd->OnDismissed.Add(this, [this] {
@@ -127,14 +129,7 @@ void AdScript::DelegateInterstitialEvents() {
         EndShowing(false);
         LoadAd(AdType::Interstitial);
     });
-    interstitialAd->OnError.Add(this, [this](int32_t code) {
-        isLoadingInter = false;
-        engine::Warn("interstitial ad error {}", code);
-        if (showing_ == Showing::Interstitial) {
-            EndShowing(false);
-            ScheduleReset(AdType::Interstitial);
-        }
-    });
+    interstitialAd->OnError.Add(this, [this](int32_t code) { AdFailed(AdType::Interstitial, code); });
 }
 
 void AdScript::RevokeEvents(AdType type) {

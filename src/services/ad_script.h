@@ -98,6 +98,10 @@ private:
     engine::RoutineHandle corouShowLoop;
     // One pending replacement per kind, so that one kind's reset never drops the other's.
     engine::RoutineHandle resetVideo_, resetInter_;
+    /// An ad of that kind is loaded: its pending reset is dropped.
+    void AdLoaded(AdType type);
+    /// An ad of that kind failed; one that failed on screen ends the show and is reset later.
+    void AdFailed(AdType type, int32_t code);
     bool isLoadingVideo = false;
     bool isLoadingInter = false;
     Showing showing_ = Showing::None;
