@@ -3,31 +3,27 @@
 LevelMood::LevelMood(LevelMoodType mood, bool isRaining, const GameplayData* data) {
     if (!data) return;
     const GameplayData& d = *data;
+    const auto take = [this](const engine::Template& light, const engine::Template& clouds,
+                             const engine::Template& background) {
+        light_ = light;
+        clouds_ = clouds;
+        background_ = background;
+    };
     switch (mood) {
         case LevelMoodType::Morning:
-            light_ = d.MorningLight;
-            clouds_ = isRaining ? d.DayRainClouds : d.RegularClouds;
-            background_ = d.MorningBackground;
+            take(d.MorningLight, isRaining ? d.DayRainClouds : d.RegularClouds, d.MorningBackground);
             break;
         case LevelMoodType::Noon:
-            light_ = d.NoonLight;
-            clouds_ = d.RegularClouds;
-            background_ = d.NoonBackground;
+            take(d.NoonLight, d.RegularClouds, d.NoonBackground);
             break;
         case LevelMoodType::Dusk:
-            light_ = d.DuskLight;
-            clouds_ = d.DuskClouds;
-            background_ = d.DuskBackground;
+            take(d.DuskLight, d.DuskClouds, d.DuskBackground);
             break;
         case LevelMoodType::Night:
-            light_ = d.NightLight;
-            clouds_ = isRaining ? d.NightRainClouds : d.NightClouds;
-            background_ = d.NightBackground;
+            take(d.NightLight, isRaining ? d.NightRainClouds : d.NightClouds, d.NightBackground);
             break;
         case LevelMoodType::Bonus:
-            light_ = d.BonusLight;
-            clouds_ = d.GoldenClouds;
-            background_ = d.BonusBackground;
+            take(d.BonusLight, d.GoldenClouds, d.BonusBackground);
             break;
     }
 }
