@@ -7,16 +7,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-# Two hops, then nothing: he falls into the pit after the first flag.
-fall='until x 20.3
-down 1 0.8 0.5
-wait 0.13
-up 1
-until x 33.2
-down 1 0.8 0.5
-wait 0.13
-up 1
-until text Tap to hurry'
+fall=$(cat "$(dirname "$0")/level1_fall.play")
 cat >"$work/death.play" <<PLAY
 start
 $fall

@@ -41,15 +41,7 @@ shot $shots/win_replayed.png
 state
 # Past the first flag, into the pit after it, and back to the flag for coins.
 start
-until x 20.3
-down 1 0.8 0.5
-wait 0.13
-up 1
-until x 33.2
-down 1 0.8 0.5
-wait 0.13
-up 1
-until text Tap to hurry
+$(cat "$(dirname "$0")/level1_fall.play")
 wait 0.5
 tap PayCoins
 until text Tap to run
