@@ -77,28 +77,34 @@ void ShareImage::OnCreate() {
         showImage->SetEnabled(hasPicture);
     }
     if (noPicture) noPicture->SetActive(!hasPicture);
-    if (content) {
-        engine::Ref<engine::Object> c = content;
-        StartRoutine(Animations::VectorLerp(
-            [c](glm::vec3 v) {
-                if (c) c->transform().SetLocalScale(v);
-            },
-            glm::vec3(0), glm::vec3(1), 1));
-    }
-    if (engine::widgets::Image* img = FirstImage()) {
-        engine::Ref<engine::widgets::Image> ref = img;
-        StartRoutine(Animations::FloatLerp(
-            [ref](float a) {
-                if (ref) ref->color.a = a;
-            },
-            0, ref->color.a, 1));
-    }
+    Tween(true);
 }
 
 void ShareImage::OnDisable() {
     if (current_.Get() != this) return;
     shareImage.reset();
     shareMsg.clear();
+}
+
+void ShareImage::Tween(bool in) {
+    // In: the body scales up at speed 1 and its backdrop fades in; out: it shrinks twice as fast.
+    if (content) {
+        engine::Ref<engine::Object> c = content;
+        StartRoutine(Animations::VectorLerp(
+            [c](glm::vec3 v) {
+                if (c) c->transform().SetLocalScale(v);
+            },
+            glm::vec3(in ? 0.0f : 1.0f), glm::vec3(in ? 1.0f : 0.0f), in ? 1.0f : 2.0f));
+    }
+    if (engine::widgets::Image* img = FirstImage()) {
+        engine::Ref<engine::widgets::Image> ref = img;
+        const float shown = ref->color.a;
+        StartRoutine(Animations::FloatLerp(
+            [ref](float a) {
+                if (ref) ref->color.a = a;
+            },
+            in ? 0.0f : shown, in ? shown : 0.0f, 1));
+    }
 }
 
 void ShareImage::ShareButton() {
@@ -127,22 +133,7 @@ void ShareImage::CloseButton() {
     closing_ = true;
     ExtensionMethods::UnscaledInvoke(
         *this, [this] { object().Destroy(); }, 0.4f);
-    if (content) {
-        engine::Ref<engine::Object> c = content;
-        StartRoutine(Animations::VectorLerp(
-            [c](glm::vec3 v) {
-                if (c) c->transform().SetLocalScale(v);
-            },
-            glm::vec3(1), glm::vec3(0), 2));
-    }
-    if (engine::widgets::Image* img = FirstImage()) {
-        engine::Ref<engine::widgets::Image> ref = img;
-        StartRoutine(Animations::FloatLerp(
-            [ref](float a) {
-                if (ref) ref->color.a = a;
-            },
-            ref->color.a, 0, 1));
-    }
+    Tween(false);
     for (auto* c : object().GetAllInChildren<engine::Component>(true))
         if (auto* f = dynamic_cast<IFadeOut*>(c)) f->FadeOut();
     OnScreenClosed.Raise();

@@ -55,6 +55,8 @@ protected:
 private:
     /// The window the statics belong to: one still closing leaves a newer one's picture alone.
     static inline engine::Ref<ShareImage> current_;
+    /// The window scaling in (or out) with its backdrop fading.
+    void Tween(bool in);
     engine::widgets::Image* FirstImage() const;
     bool closing_ = false;
 };
