@@ -5,7 +5,7 @@
 bool MenuInput::StopAllInteraction() {
     if (releasePending_ && engine::Time::GameTime() >= releaseAt_) {
         releasePending_ = false;
-        blocked_ = false;
+        blocked_ = pendingValue_;
     }
     return blocked_;
 }
@@ -15,8 +15,13 @@ void MenuInput::SetStopAllInteraction(bool value) {
         blocked_ = true;
         releasePending_ = false;
     } else {
-        releasePending_ = true;
-        releaseAt_ = engine::Time::GameTime() + kReleaseDelay;
+        WaitToChangeInteraction(false);
     }
     if (OnStopInteractons.ListenerCount() > 0) OnStopInteractons.Raise(value);
+}
+
+void MenuInput::WaitToChangeInteraction(bool value) {
+    releasePending_ = true;
+    pendingValue_ = value;
+    releaseAt_ = engine::Time::GameTime() + kReleaseDelay;
 }

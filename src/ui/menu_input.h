@@ -9,11 +9,15 @@ public:
 
     static bool StopAllInteraction();
     static void SetStopAllInteraction(bool value);
+    /// Sets the block to the value 0.1 s of game time from now, raising nothing; a later request
+    /// replaces it.
+    static void WaitToChangeInteraction(bool value = false);
     /// Raised at once with the requested value, before a release takes effect.
     static inline engine::Event<bool> OnStopInteractons;
 
 private:
     static inline bool blocked_ = false;
     static inline bool releasePending_ = false;
+    static inline bool pendingValue_ = false;
     static inline double releaseAt_ = 0;
 };

@@ -4,16 +4,11 @@
 // the tutorial level's own rules.
 #include <string>
 
+#include "core/interactable.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
-
-class IInteractable {
-public:
-    virtual ~IInteractable() = default;
-    virtual void Interact() = 0;
-};
 
 class InteractionAction : public engine::Component, public IInteractable {
 public:

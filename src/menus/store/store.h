@@ -1,0 +1,58 @@
+#pragma once
+// The coin store: packs of power-ups and upgrades of their levels, each confirmed in a dialog. It exists
+// twice: the main store window of the world map (LojaScreen, opened and closed by OpenLojaScreen) and
+// the in-level mini store (LojaSlim), opened on one power-up's screen when its stock is empty.
+#include <cstdint>
+#include <memory>
+
+#include "core/interactable.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/type.h"
+
+class Store : public engine::Component {
+public:
+    /// The store window created last.
+    static Store* Instance();
+    /// Raised after every confirmed purchase.
+    static inline engine::Event<> OnItemPurchese;
+
+    engine::Ref<engine::Object> lojaHud;
+    std::shared_ptr<engine::AudioClip> HUD9, BuyButton2, PositiveButton;
+
+    /// Packs: amount 1 to 6 (1, 3, 10, 25, 80 or 200).
+    void BuySlow(int32_t amount);
+    void BuyFast(int32_t amount);
+    void BuyShield(int32_t amount);
+    void BuyTeleport(int32_t amount);
+    void LevelUpSlow();
+    void LevelUpFast();
+    void LevelUpShield();
+
+    static void Describe(engine::Type<Store>& t);
+};
+
+/// The in-level mini store.
+class LojaSlim : public Store {
+public:
+    enum class Screen : int32_t { Fast = 0, Teleport = 1, Slow = 2, Shield = 3, PowerUp = 4 };
+    /// Opens on a power-up's screen (0 to 3) or the list (4), with the game clock stopped.
+    void OpenScreen(int32_t screen);
+    void CloseAll();
+
+    static void Describe(engine::Type<LojaSlim>& t);
+};
+
+/// The world map's opener of the main store.
+class OpenLojaScreen : public engine::Component, public IInteractable {
+public:
+    engine::Ref<engine::Object> lojaScreen;
+
+    void Interact() override;
+    void CloseLoja();
+
+    static void Describe(engine::Type<OpenLojaScreen>& t);
+};
