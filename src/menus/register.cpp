@@ -1,6 +1,11 @@
 #include "menus/register.h"
 
 #include "engine/scene/type.h"
+#include "menus/characters/change_character.h"
+#include "menus/characters/char_selection_visual.h"
+#include "menus/characters/character_change.h"
+#include "menus/characters/character_script.h"
+#include "menus/characters/preview.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -8,6 +13,10 @@
 #include "menus/startup/load_script.h"
 #include "menus/startup/scene_link.h"
 #include "menus/startup/splash_script.h"
+#include "menus/store/loja_counter_text_update.h"
+#include "menus/store/loja_screen.h"
+#include "menus/store/loja_upgrade_bar.h"
+#include "menus/store/store.h"
 
 namespace menus {
 
@@ -20,6 +29,23 @@ void RegisterMenuTypes() {
     r.Component<KingLoadingSpeakLoading>("KingLoadingSpeakLoading");
     r.Component<ComicStrip>("ComicStrip");
     r.Component<SceneLink>("SceneLink");
+    // Character and camera choice, and the coin stores.
+    r.Component<CharacterChange>("CharacterChange");
+    r.Component<ChangeCharacter>("ChangeCharacter");
+    r.Component<CharSelectionVisual>("CharSelectionVisual");
+    r.Record<CharSelectionVisual::CharSelectGroup>("CharSelectGroup");
+    r.Component<CharacterScript>("CharacterScript");
+    r.Component<CamPreviewScreen>("CamPreviewScreen");
+    r.Component<PreviewRunner>("PreviewRunner");
+    r.Component<LojaScreen>("LojaScreen");
+    r.Component<LojaSlim>("LojaSlim");
+    r.Component<OpenLojaScreen>("OpenLojaScreen");
+    r.Component<LojaUpgradeBar>("LojaUpgradeBar");
+    r.Enum<LojaUpgradeBar::dataType>("LojaUpgradeBar.dataType", {{"slow", 0}, {"fast", 1}, {"shield", 2}});
+    r.Enum<LojaCounterTextUpdate::dataType>("LojaCounterTextUpdate.dataType",
+                                            {{"slow", 0}, {"fast", 1}, {"shield", 2}, {"boost", 3}, {"skipLevel", 4}});
+    r.Component<LojaCounterTextUpdate>("LojaCounterTextUpdate");
+    r.Component<LojaPackPrice>("LojaPackPrice");
 }
 
 }  // namespace menus

@@ -41,4 +41,12 @@ public:
     static bool IsOtherAvailableCharacter();
 
     static void Describe(engine::Type<CharacterChange>& t);
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// Every stand figure animates for a moment, then only the active one idles.
+    engine::Routine PrepareModels();
+    void ShowModels();
 };

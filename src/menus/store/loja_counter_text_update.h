@@ -1,0 +1,40 @@
+#pragma once
+// A stock count on the store's pages, refreshed every frame.
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/type.h"
+#include "engine/widgets/label.h"
+
+class LojaCounterTextUpdate : public engine::Component {
+public:
+    enum class dataType : int32_t { slow = 0, fast = 1, shield = 2, boost = 3, skipLevel = 4 };
+
+    /// Its own label, taken at its first frame.
+    engine::Ref<engine::widgets::Label> counter;
+    dataType counterType = dataType::slow;
+
+    int32_t Count() const;
+
+    static void Describe(engine::Type<LojaCounterTextUpdate>& t);
+
+protected:
+    void OnFirstRun() override;
+    void OnFrame(float dt) override;
+};
+
+/// A pack's labels, written once from the store's price list: the units it holds and its price.
+class LojaPackPrice : public engine::Component {
+public:
+    /// A PowerUp value: Fast 0, Teleport 1, Slow 2, Shield 3.
+    int32_t powerUp = 0;
+    /// 1 to 6.
+    int32_t amount = 1;
+    engine::Ref<engine::widgets::Label> quantityText, priceText;
+
+    static void Describe(engine::Type<LojaPackPrice>& t);
+
+protected:
+    void OnCreate() override;
+};
