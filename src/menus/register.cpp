@@ -6,6 +6,7 @@
 #include "menus/characters/character_change.h"
 #include "menus/characters/character_script.h"
 #include "menus/characters/preview.h"
+#include "menus/characters/screen_opener.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -35,6 +36,8 @@ void RegisterMenuTypes() {
     r.Component<CharSelectionVisual>("CharSelectionVisual");
     r.Record<CharSelectionVisual::CharSelectGroup>("CharSelectGroup");
     r.Component<CharacterScript>("CharacterScript");
+    r.Component<ChubbyProgressText>("ChubbyProgressText");
+    r.Component<ScreenOpener>("ScreenOpener");
     r.Component<CamPreviewScreen>("CamPreviewScreen");
     r.Component<PreviewRunner>("PreviewRunner");
     r.Component<LojaScreen>("LojaScreen");

@@ -61,3 +61,23 @@ void ChangeCharacter::Interact(int32_t selecChar) {
     }
     Analytics::CustomEvent(AnalyticKeys::CHAR_INTERECTED, {{AnalyticKeys::CHAR_SELECTED, int64_t{selecChar}}});
 }
+
+void ChubbyProgressText::Describe(engine::Type<ChubbyProgressText>& t) {
+    t.Field("label", &ChubbyProgressText::label).Field("ownedText", &ChubbyProgressText::ownedText);
+}
+
+void ChubbyProgressText::OnFirstRun() {
+    if (!label) label = object().Get<engine::widgets::Label>();
+}
+
+void ChubbyProgressText::OnFrame(float) {
+    auto* text = label.Get();
+    if (!text) return;
+    if (InventoryScript::WasCharBought(ChubbyKnight)) {
+        text->SetText(ownedText);
+        return;
+    }
+    const int32_t left = ChangeCharacter::kVideosForChubby - PlayerPrefs::GetInt(PrefKeys::CHAR_ADSFOR_CHUBBY);
+    text->SetText(left <= 0 ? std::string("Tap to unlock!")
+                            : fmt::format("{} video{} left", left, left == 1 ? "" : "s"));
+}

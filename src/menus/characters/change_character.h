@@ -2,11 +2,13 @@
 // The action of a character card: selects an owned character, and unlocks the Chubby Knight once the
 // player has watched enough rewarded videos for him.
 #include <cstdint>
+#include <string>
 
 #include "core/interactable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
+#include "engine/widgets/label.h"
 
 class CharacterChange;
 class CharSelectionVisual;
@@ -26,4 +28,17 @@ public:
     void Interact(int32_t selecChar);
 
     static void Describe(engine::Type<ChangeCharacter>& t);
+};
+
+/// The Chubby Knight's card line: how many videos are left before he is the player's.
+class ChubbyProgressText : public engine::Component {
+public:
+    engine::Ref<engine::widgets::Label> label;
+    std::string ownedText = "Ready to run!";
+
+    static void Describe(engine::Type<ChubbyProgressText>& t);
+
+protected:
+    void OnFirstRun() override;
+    void OnFrame(float dt) override;
 };

@@ -18,6 +18,8 @@
 namespace {
 
 engine::Ref<Store> s_instance;
+// The opener that opened the store last: the stall or the ring may open it, and its close button closes it.
+engine::Ref<OpenLojaScreen> s_opened;
 
 const char* PowerName(PowerUp p) {
     switch (p) {
@@ -261,6 +263,7 @@ void OpenLojaScreen::Interact() {
     InventoryScript::purchaseMade = false;
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayClick();
     openTime = core::DateTime::Now();
+    s_opened = this;
 }
 
 void OpenLojaScreen::CloseLoja() {
@@ -268,7 +271,8 @@ void OpenLojaScreen::CloseLoja() {
     if (WorldMove* hub = WorldMove::Existing())
         if (auto* buttons = hub->hudButtons.Get()) buttons->SetEnabled(true);
     MenuInput::WaitToChangeInteraction(false);
-    const double seconds = (core::DateTime::Now() - openTime).TotalSeconds();
+    const OpenLojaScreen* opener = s_opened ? s_opened.Get() : this;
+    const double seconds = (core::DateTime::Now() - opener->openTime).TotalSeconds();
     if (seconds <= kReportedVisit) return;
     const auto whole = static_cast<int64_t>(seconds);
     Analytics::CustomEvent("Store Behaviour", {{"Time browsing", fmt::format("{0:02}.{1:02}", whole / 60, whole % 60)},
