@@ -452,6 +452,14 @@ void PowerUpButtons::Swap() {
     if (mgr && mgr->SelectedButton && mgr->SelectedButton.Get() != this) mgr->SelectedButton->ApplyToSlot(s.Get());
 }
 
+void PowerUpButtons::OnPointerClick(const engine::widgets::PointerEvent&) {
+    if (button && button->IsInteractable()) return;  // the button's own click answers
+    auto* hub = IngameManager::Instance();
+    PlayerScript* knight = hub ? hub->Player.Get() : nullptr;
+    if (knight && knight->ControlEnabled) return;
+    if (!CurrentSlot && StockOf(powerUp) <= 0) BuyMore();
+}
+
 void PowerUpButtons::BuyMore() {
     IngameManager* hub = IngameManager::Instance();
     LojaSlim* store = hub ? hub->LojaSlim.Get() : nullptr;
