@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/inventory_script.h"
+#include "core/player_prefs.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/core/fault.h"
@@ -87,5 +88,22 @@ protected:
     }
 
     engine::Scene* scene = nullptr;
+    /// Whether the save file on disk holds the key with that value ("key : value : type ; ...").
+    bool SavedAs(const std::string& key, int value) {
+        std::ifstream in(data + "/SaveData", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string plain = Ledgerwick::PlayerPrefs::Decrypt(bytes.str()).value_or("");
+        const std::string entry = key + " : ";
+        for (size_t at = plain.find(entry); at != std::string::npos; at = plain.find(entry, at + 1)) {
+            if (at != 0 && plain.compare(at - 3, 3, " ; ") != 0) continue;
+            const size_t end = plain.find(" ; ", at);
+            const std::string item = plain.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const size_t from = item.find(" : ") + 3;
+            return item.substr(from, item.rfind(" : ") - from) == std::to_string(value);
+        }
+        return false;
+    }
+
     int faults = 0;
 };
