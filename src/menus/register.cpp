@@ -45,8 +45,9 @@ void RegisterMenuTypes() {
     r.Component<OpenLojaScreen>("OpenLojaScreen");
     r.Component<LojaUpgradeBar>("LojaUpgradeBar");
     r.Enum<LojaUpgradeBar::dataType>("LojaUpgradeBar.dataType", {{"slow", 0}, {"fast", 1}, {"shield", 2}});
-    r.Enum<LojaCounterTextUpdate::dataType>("LojaCounterTextUpdate.dataType",
-                                            {{"slow", 0}, {"fast", 1}, {"shield", 2}, {"boost", 3}, {"skipLevel", 4}});
+    r.Enum<LojaCounterTextUpdate::dataType>(
+        "LojaCounterTextUpdate.dataType",
+        {{"slow", 0}, {"fast", 1}, {"shield", 2}, {"boost", 3}, {"skipLevel", 4}, {"coin", 5}});
     r.Component<LojaCounterTextUpdate>("LojaCounterTextUpdate");
     r.Component<LojaPackPrice>("LojaPackPrice");
 }

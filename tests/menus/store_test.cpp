@@ -105,7 +105,7 @@ TEST_F(StoreTest, EveryPackLabelShowsThePriceCharged) {
 }
 
 TEST_F(StoreTest, FastFromFourToFiveCostsTheTopPriceThenReadsMax) {
-    const std::string row = "/Store/Window/Frame/Board/Pages/PowerUps/Main/Fast/Upgrade";
+    const std::string row = "/Store/Window/Frame/Board/Pages/PowerUps/List/Fast/Upgrade";
     InventoryScript::fastLevel = 4;
     InventoryScript::SetCoin(25000);
     Open();
@@ -150,7 +150,7 @@ TEST_F(StoreTest, AnUpgradeCostsByItsOwnLevelAndIsRefusedOneCoinShort) {
 }
 
 TEST_F(StoreTest, BarsShowTheirLevelAndTheListedPriceOfTheNext) {
-    const std::string main = "/Store/Window/Frame/Board/Pages/PowerUps/Main/";
+    const std::string main = "/Store/Window/Frame/Board/Pages/PowerUps/List/";
     InventoryScript::slowLevel = 3;
     Open();
     auto& bar = Get<LojaUpgradeBar>(main + "Slow/Upgrade/Bar");

@@ -11,7 +11,7 @@ void LojaCounterTextUpdate::Describe(engine::Type<LojaCounterTextUpdate>& t) {
     t.Field("counterType", &LojaCounterTextUpdate::counterType);
 }
 
-int32_t LojaCounterTextUpdate::Count() const {
+int64_t LojaCounterTextUpdate::Count() const {
     switch (counterType) {
         case dataType::fast:
             return InventoryScript::fast;
@@ -21,6 +21,8 @@ int32_t LojaCounterTextUpdate::Count() const {
             return InventoryScript::teleport;
         case dataType::skipLevel:
             return InventoryScript::SkipStage();
+        case dataType::coin:
+            return InventoryScript::Coin();
         default:
             return InventoryScript::slow;
     }

@@ -9,13 +9,15 @@
 
 class LojaCounterTextUpdate : public engine::Component {
 public:
-    enum class dataType : int32_t { slow = 0, fast = 1, shield = 2, boost = 3, skipLevel = 4 };
+    /// boost is the Teleport; coin the player's coins, for the stores' own coin display, which must
+    /// count on while a store has stopped the game clock.
+    enum class dataType : int32_t { slow = 0, fast = 1, shield = 2, boost = 3, skipLevel = 4, coin = 5 };
 
     /// Its own label, taken at its first frame.
     engine::Ref<engine::widgets::Label> counter;
     dataType counterType = dataType::slow;
 
-    int32_t Count() const;
+    int64_t Count() const;
 
     static void Describe(engine::Type<LojaCounterTextUpdate>& t);
 
