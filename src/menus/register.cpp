@@ -50,6 +50,7 @@ void RegisterMenuTypes() {
         {{"slow", 0}, {"fast", 1}, {"shield", 2}, {"boost", 3}, {"skipLevel", 4}, {"coin", 5}});
     r.Component<LojaCounterTextUpdate>("LojaCounterTextUpdate");
     r.Component<LojaPackPrice>("LojaPackPrice");
+    r.Component<LojaPowerRow>("LojaPowerRow");
 }
 
 }  // namespace menus

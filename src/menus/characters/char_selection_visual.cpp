@@ -25,7 +25,11 @@ void SetShown(const engine::Ref<engine::widgets::Image>& i, bool on) {
     if (auto* img = i.Get()) img->object().SetActive(on);
 }
 
+engine::Ref<CharSelectionVisual> s_current;
+
 }  // namespace
+
+CharSelectionVisual* CharSelectionVisual::Current() { return s_current.Get(); }
 
 void CharSelectionVisual::CharSelectGroup::Describe(engine::Type<CharSelectGroup>& t) {
     t.Field("group", &CharSelectGroup::group)
@@ -73,6 +77,7 @@ void CharSelectionVisual::Describe(engine::Type<CharSelectionVisual>& t) {
 }
 
 void CharSelectionVisual::OnCreate() {
+    s_current = this;
     for (auto& g : groups) {
         g.Bind();
         g.SetSelected(false);

@@ -16,6 +16,9 @@ class MultipageWindow;
 class CharSelectionVisual : public engine::Component {
 public:
     static constexpr int kCardsPerPage = 3;
+
+    /// The cards of the scene, created last.
+    static CharSelectionVisual* Current();
     /// Background of a card that is not selected: 187/255 grey.
     static constexpr float kGrey = 0.7333333f;
 

@@ -11,6 +11,7 @@
 #include "core/pref_keys.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "menus/characters/char_selection_visual.h"
 #include "ui/pop_up.h"
 #include "ui/pop_up_script.h"
 
@@ -52,7 +53,8 @@ void CharacterChange::Describe(engine::Type<CharacterChange>& t) {
     t.Field("characters", &CharacterChange::characters)
         .Field("selecChar", &CharacterChange::selecChar)
         .Operation("OnChangeOfCharacter",
-                   static_cast<void (CharacterChange::*)(int32_t)>(&CharacterChange::OnChangeOfCharacter));
+                   static_cast<void (CharacterChange::*)(int32_t)>(&CharacterChange::OnChangeOfCharacter))
+        .Operation("ShowCards", &CharacterChange::ShowCards);
 }
 
 void CharacterChange::OnCreate() {
@@ -171,4 +173,8 @@ engine::Routine CharacterChange::ChageCharacterToNeeded(int32_t requiredCharacte
 bool CharacterChange::IsOtherAvailableCharacter() {
     return InventoryScript::WasCharBought(BlackKnight) || InventoryScript::WasCharBought(Jester) ||
            InventoryScript::WasCharBought(IronJester);
+}
+
+void CharacterChange::ShowCards() {
+    if (CharSelectionVisual* cards = CharSelectionVisual::Current()) cards->Show();
 }

@@ -13,12 +13,14 @@ void CharacterScript::Describe(engine::Type<CharacterScript>& t) {
 
 void CharacterScript::Interact() {
     if (!InventoryScript::WasCharBought(charNumber)) {
-        if (CharSelectionVisual* v = cards.Get()) v->ShowPageOf(charNumber);
+        if (CharSelectionVisual* v = Cards()) v->ShowPageOf(charNumber);
         return;
     }
     if (CharacterChange* cc = change.Get())
         cc->OnChangeOfCharacter(charNumber);
     else
         CharacterChange::OnChangeOfCharacter(charNumber, false);
-    if (CharSelectionVisual* v = cards.Get()) v->ChangeActive(charNumber);
+    if (CharSelectionVisual* v = Cards()) v->ChangeActive(charNumber);
 }
+
+CharSelectionVisual* CharacterScript::Cards() const { return cards ? cards.Get() : CharSelectionVisual::Current(); }

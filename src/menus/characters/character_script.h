@@ -14,12 +14,14 @@ class CharSelectionVisual;
 
 class CharacterScript : public engine::Component, public IInteractable {
 public:
+    /// The scene's owner of the character when not set.
     engine::Ref<CharacterChange> change;
     int32_t charNumber = 0;
-    /// The cards, opened for a character not owned yet (optional).
+    /// The cards, opened for a character not owned yet; the scene's cards when not set.
     engine::Ref<CharSelectionVisual> cards;
 
     void Interact() override;
+    CharSelectionVisual* Cards() const;
 
     static void Describe(engine::Type<CharacterScript>& t);
 };

@@ -35,8 +35,25 @@ public:
     int32_t amount = 1;
     engine::Ref<engine::widgets::Label> quantityText, priceText;
 
+    /// Its buy button: the pack bought through the store window it stands in.
+    void Buy();
+
     static void Describe(engine::Type<LojaPackPrice>& t);
 
 protected:
     void OnCreate() override;
+};
+
+/// One power-up's row on the store's list: its information page and its page of packs.
+class LojaPowerRow : public engine::Component {
+public:
+    /// The information page.
+    int32_t info = 0;
+    /// The store window's page of its packs.
+    int32_t page = 1;
+
+    void ShowInfo();
+    void ShowPacks();
+
+    static void Describe(engine::Type<LojaPowerRow>& t);
 };

@@ -4,7 +4,9 @@
 
 #include "core/inventory_script.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "menus/store/store.h"
 #include "menus/store/store_prices.h"
 
 void LojaUpgradeBar::Describe(engine::Type<LojaUpgradeBar>& t) {
@@ -12,7 +14,8 @@ void LojaUpgradeBar::Describe(engine::Type<LojaUpgradeBar>& t) {
         .Field("priceText", &LojaUpgradeBar::priceText)
         .Field("progressBar", &LojaUpgradeBar::progressBar)
         .Field("buyButton", &LojaUpgradeBar::buyButton)
-        .Field("maxColor", &LojaUpgradeBar::maxColor);
+        .Field("maxColor", &LojaUpgradeBar::maxColor)
+        .Operation("Buy", &LojaUpgradeBar::Buy);
 }
 
 std::string LojaUpgradeBar::BarSprite(int32_t level) {
@@ -73,4 +76,22 @@ void LojaUpgradeBar::DrawBar(int32_t level) {
         if (top) text->color = maxColor;
     }
     if (auto* button = buyButton.Get()) button->SetInteractable(!top);
+}
+
+void LojaUpgradeBar::Buy() {
+    Store* store = object().GetInParent<Store>();
+    if (!store) {
+        engine::Error("{}: no store window holds this bar", Path());
+        return;
+    }
+    switch (counterType) {
+        case dataType::fast:
+            store->LevelUpFast();
+            break;
+        case dataType::shield:
+            store->LevelUpShield();
+            break;
+        default:
+            store->LevelUpSlow();
+    }
 }

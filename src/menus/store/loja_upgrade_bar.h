@@ -33,6 +33,8 @@ public:
     static std::string AmoutConfig(int32_t value);
     int32_t Level() const;
     void DrawBar(int32_t level);
+    /// Its buy button: the next level bought through the store window it stands in.
+    void Buy();
 
     static void Describe(engine::Type<LojaUpgradeBar>& t);
 
