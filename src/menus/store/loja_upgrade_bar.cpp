@@ -14,6 +14,7 @@ void LojaUpgradeBar::Describe(engine::Type<LojaUpgradeBar>& t) {
         .Field("priceText", &LojaUpgradeBar::priceText)
         .Field("progressBar", &LojaUpgradeBar::progressBar)
         .Field("buyButton", &LojaUpgradeBar::buyButton)
+        .Field("coinIcon", &LojaUpgradeBar::coinIcon)
         .Field("maxColor", &LojaUpgradeBar::maxColor)
         .Operation("Buy", &LojaUpgradeBar::Buy);
 }
@@ -76,6 +77,7 @@ void LojaUpgradeBar::DrawBar(int32_t level) {
         if (top) text->color = maxColor;
     }
     if (auto* button = buyButton.Get()) button->SetInteractable(!top);
+    if (engine::Object* coin = coinIcon.Get(); coin && coin->ActiveSelf() == top) coin->SetActive(!top);
 }
 
 void LojaUpgradeBar::Buy() {

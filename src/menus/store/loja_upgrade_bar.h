@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
 #include "engine/widgets/button.h"
@@ -21,6 +22,8 @@ public:
     /// Its own image when not set.
     engine::Ref<engine::widgets::Image> progressBar;
     engine::Ref<engine::widgets::Button> buyButton;
+    /// The coin beside the price, hidden at the top level (optional).
+    engine::Ref<engine::Object> coinIcon;
     int32_t oldUpgradeValue = 0, newUpgradeValue = 0;
     /// The price shown for levels 0 to 4, taken from the store's price list.
     std::array<int32_t, 5> upgradeValues{};
