@@ -268,11 +268,11 @@ engine::Routine PaginatorControl::AlterPage(int32_t index, float width, float he
         img->SetSprite(p.deselected);
     }
     auto* le = page->Get<engine::widgets::LayoutElement>();
-    float t = 0;
+    const double began = engine::Time::GameTime();
     for (;;) {
         co_await engine::GameSeconds(kTick);
         if (!page) co_return;
-        t += static_cast<float>(kTick);
+        float t = static_cast<float>(engine::Time::GameTime() - began);
         bool reached = false;
         if (le) {
             le->flexibleWidth = Lerp(le->flexibleWidth, width, t);
@@ -295,16 +295,16 @@ engine::Routine PaginatorControl::MoveIndicator(int32_t index) {
     if (!first || !selectIndicator) co_return;
     engine::Ref<engine::widgets::RectTransform> tab = first;
     glm::vec2 began = tab->anchoredPosition;
-    float t = 0;
+    double start = engine::Time::GameTime();
     for (;;) {
         co_await engine::GameSeconds(kTick);
         if (!tab || !selectIndicator) co_return;
         if (tab->anchoredPosition != began) {
             // The tabs are still resizing: slide afresh toward where the tab is now.
             began = tab->anchoredPosition;
-            t = 0;
+            start = engine::Time::GameTime();
         }
-        t += static_cast<float>(kTick);
+        float t = static_cast<float>(engine::Time::GameTime() - start);
         auto& ind = *selectIndicator;
         ind.anchoredPosition.x = Lerp(ind.anchoredPosition.x, tab->anchoredPosition.x, t);
         if (ind.anchoredPosition.x == tab->anchoredPosition.x) co_return;

@@ -235,7 +235,9 @@ void WorldMove::OnFrame(float) {
 }
 
 void WorldMove::WorldFrame() {
-    PaginatorControl::SetIsVisible(true);
+    // The bar shows on the World screen, but not under a window: the windows' blockers hide it after
+    // every frame, and showing it here each frame would undo them before the bar ever saw it.
+    PaginatorControl::SetIsVisible(!MenuInput::StopAllInteraction());
     World& w = ActualWorld();
     if (!isLookingLevels) {
         if (backBT) backBT->SetEnabled(false);
