@@ -158,7 +158,12 @@ def stand():
     """The characters' stand: a round wooden stage with a painted rim, under an arch of bunting."""
     g = Geometry()
     g.add(cylinder(5.2, 0.5, C["wood_dark"], 16, (0, 0.25, 0)))
-    g.add(cylinder(5.0, 0.3, C["wood_light"], 16, (0, 0.65, 0), cap_color=C["wood"]))
+    g.add(cylinder(5.0, 0.3, C["wood"], 16, (0, 0.65, 0), cap_color=mix(C["wood"], C["wood_dark"], 0.25)))
+    # Planks on the stage's floor.
+    for i in range(-3, 4):
+        half = math.sqrt(max(0.0, 4.8 ** 2 - (i * 1.3) ** 2))
+        g.face([(i * 1.3 - 0.03, 0.81, -half), (i * 1.3 + 0.03, 0.81, -half), (i * 1.3 + 0.03, 0.81, half), (i * 1.3 - 0.03, 0.81, half)],
+               C["wood_dark"], (i * 1.3, 0, 0))
     for i in range(8):
         a = math.pi * (1.2 + 0.6 * i / 7)
         g.add(box((0.3, 0.3, 0.1), C["gold"], 0.04, (5.1 * math.cos(a), 0.45, 5.1 * math.sin(a))))
@@ -172,8 +177,13 @@ def stand():
         sag = 0.5 * math.sin(math.pi * (i + 0.5) / 10)
         y = 6.2 - sag
         g.add(prism([(x - 0.4, y), (x + 0.4, y), (x, y - 0.75)], 1.15, 1.25, cols[i % len(cols)]))
-    # The sign on top.
-    g.add(slab((3.6, 1.0, 0.2), C["parchment"], (0, 7.2, 1.2), 0.08, side=C["wood_dark"]))
+    # The sign on top: a parchment board with a gold star.
+    g.add(slab((3.6, 1.0, 0.2), C["cream"], (0, 7.2, 1.2), 0.08, side=C["wood_dark"]))
+    star = [(0.42 * math.cos(math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45),
+             7.2 + 0.42 * math.sin(math.pi / 2 + i * math.pi / 5) * (1 if i % 2 == 0 else 0.45)) for i in range(10)]
+    for i in range(10):
+        a, b = star[i], star[(i + 1) % 10]
+        g.add(flat([(0, 7.2), a, b] if i % 2 == 0 else [(0, 7.2), a, b], 1.09, C["gold"]))
     return g
 
 
@@ -268,7 +278,7 @@ def island():
         a0, a1 = 2 * math.pi * i / n, 2 * math.pi * (i + 1) / n
         pts = [(inner * math.cos(a0), 0.02, inner * math.sin(a0)), (outer * math.cos(a0), 0.02, outer * math.sin(a0)),
                (outer * math.cos(a1), 0.02, outer * math.sin(a1)), (inner * math.cos(a1), 0.02, inner * math.sin(a1))]
-        g.face(pts, mix(C["earth"], C["wood_light"], 0.35), (0, -1, 0))
+        g.face(pts, mix(C["wood_light"], C["parchment"], 0.45), (0, -1, 0))
     # A lighter lawn in the middle, round the well.
     g.add(cylinder(12, 0.06, C["grass_light"], 18, (0, 0.03, 0)))
     return g
