@@ -1,6 +1,10 @@
 #include "menus/register.h"
 
 #include "engine/scene/type.h"
+#include "menus/levels/guided_tour.h"
+#include "menus/levels/level_board.h"
+#include "menus/levels/level_script.h"
+#include "menus/levels/stage_info_script.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -20,6 +24,19 @@ void RegisterMenuTypes() {
     r.Component<KingLoadingSpeakLoading>("KingLoadingSpeakLoading");
     r.Component<ComicStrip>("ComicStrip");
     r.Component<SceneLink>("SceneLink");
+    // Level selection, the stage window and the guided tours.
+    r.Component<LevelScript>("LevelScript");
+    r.Component<StarCounter>("StarCounter");
+    r.Component<ChapterLock>("ChapterLock");
+    r.Component<LevelBoard>("LevelBoard");
+    r.Record<Row>("Row");
+    r.Record<Chapter>("Chapter");
+    r.Record<Mundo>("Mundo");
+    r.Component<StageInfoScript>("StageInfoScript");
+    r.Record<StageInfoScript::ChallengeGroups>("StageInfoScript::ChallengeGroups");
+    r.Record<StageInfoScript::StarChallenges>("StageInfoScript::StarChallenges");
+    r.Component<GuidedTour>("GuidedTour");
+    r.Component<WaitTillPress>("WaitTillPress");
 }
 
 }  // namespace menus
