@@ -42,15 +42,15 @@ public:
     /// number above the page.
     engine::Ref<engine::Object> tutorial;
     engine::Ref<engine::Object> chapterInfo;
-    glm::vec3 chapterInfoOffset{0.3f, 4.95f, -0.1f};
+    glm::vec3 chapterInfoOffset{1.45f, 4.95f, -0.1f};
     /// Board units from one page's centre to the next.
     float pageSpacing = 16;
     /// From one icon's centre to the next along a row, and from row to row.
-    glm::vec2 iconSpacing{2.9f, 2.06f};
+    glm::vec2 iconSpacing{2.9f, 1.92f};
     /// The bonus level stands apart from its row by this much more.
     float bonusGap = 0.5f;
     /// Where the grid's centre stands on a page.
-    glm::vec3 gridCentre{0, -0.1f, 0};
+    glm::vec3 gridCentre{0, 0.02f, 0};
     /// Board units between the centres of two digits.
     float digitSpacing = 0.42f;
 
