@@ -4,6 +4,7 @@
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
+#include "menus/levels/levels_showcase.h"
 #include "menus/levels/stage_info_script.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
@@ -37,6 +38,7 @@ void RegisterMenuTypes() {
     r.Record<StageInfoScript::StarChallenges>("StageInfoScript::StarChallenges");
     r.Component<GuidedTour>("GuidedTour");
     r.Component<WaitTillPress>("WaitTillPress");
+    r.Component<LevelsShowcase>("LevelsShowcase");
 }
 
 }  // namespace menus
