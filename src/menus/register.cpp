@@ -7,6 +7,11 @@
 #include "menus/map/dissolve.h"
 #include "menus/map/icon_script.h"
 #include "menus/map/world_move.h"
+#include "menus/levels/guided_tour.h"
+#include "menus/levels/level_board.h"
+#include "menus/levels/level_script.h"
+#include "menus/levels/levels_showcase.h"
+#include "menus/levels/stage_info_script.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -37,6 +42,20 @@ void RegisterMenuTypes() {
     r.Component<DissolveOnClick>("DissolveOnClick");
     r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
     r.Component<ChapterIconUpdate>("ChapterIconUpdate");
+    // Level selection, the stage window and the guided tours.
+    r.Component<LevelScript>("LevelScript");
+    r.Component<StarCounter>("StarCounter");
+    r.Component<ChapterLock>("ChapterLock");
+    r.Component<LevelBoard>("LevelBoard");
+    r.Record<Row>("Row");
+    r.Record<Chapter>("Chapter");
+    r.Record<Mundo>("Mundo");
+    r.Component<StageInfoScript>("StageInfoScript");
+    r.Record<StageInfoScript::ChallengeGroups>("StageInfoScript::ChallengeGroups");
+    r.Record<StageInfoScript::StarChallenges>("StageInfoScript::StarChallenges");
+    r.Component<GuidedTour>("GuidedTour");
+    r.Component<WaitTillPress>("WaitTillPress");
+    r.Component<LevelsShowcase>("LevelsShowcase");
 }
 
 }  // namespace menus

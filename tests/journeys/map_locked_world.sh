@@ -7,6 +7,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
 
 swipe_next='down 1 0.7 0.25
 wait 0.05
@@ -16,7 +17,10 @@ move 1 0.3 0.25
 wait 0.05
 up 1'
 
-cat >"$work/locked.play" <<PLAY
+{
+new_player_on_map
+cat <<PLAY
+tap Back
 wait 3
 $swipe_next
 until text World 2
@@ -45,6 +49,7 @@ tap World1
 until text World 1
 state
 PLAY
+} >"$work/locked.play"
 "$playtest" --data-dir "$work/data" --seed 5 --scene Mundo --size 1280x720 "$work/locked.play" >"$work/out" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
 states=$(grep -c '"scenes"' "$work/out")

@@ -52,8 +52,14 @@ protected:
         GameContentTest::TearDown();
     }
 
-    /// Loads the map (the save's keys set beforehand count) and runs its first frame.
+    /// Loads the map (the save's keys set beforehand count) and runs its first frame. Unless a test
+    /// asks for the first visits, the save has seen both guided tours, so none holds the input.
     WorldMove& Load() {
+        if (toursSeen) {
+            using Ledgerwick::PlayerPrefs;
+            if (!PlayerPrefs::HasKey("TdM1Access")) PlayerPrefs::SetInt("TdM1Access", 2);
+            if (!PlayerPrefs::HasKey("TdM2Access")) PlayerPrefs::SetInt("TdM2Access", 3);
+        }
         EXPECT_NE(eng.world().LoadSceneNow("Mundo"), nullptr);
         Step();
         WorldMove* hub = WorldMove::Existing();
@@ -99,4 +105,5 @@ protected:
 
     std::vector<std::string> errors;
     int logId = 0;
+    bool toursSeen = true;
 };

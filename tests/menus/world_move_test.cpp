@@ -3,6 +3,7 @@
 #include "core/current_stars.h"
 #include "core/inventory_script.h"
 #include "core/pref_keys.h"
+#include "core/world_database.h"
 #include "engine/animation/animation.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -182,6 +183,7 @@ class GrantTest : public MapTest, public ::testing::WithParamInterface<GrantCase
 
 TEST_P(GrantTest, TheFirstVisitGivesTheStarterStockOnce) {
     const GrantCase& c = GetParam();
+    toursSeen = false;
     if (c.tutorial != 99) PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, c.tutorial);
     if (c.hadStarter) {
         PlayerPrefs::SetInt("TdM2Access", 2);
@@ -220,12 +222,16 @@ namespace {
 void FillIcons(engine::Object& parent, World& w, int count) {
     w.stage.clear();
     for (int i = 0; i < count; ++i) {
+        // Made inactive so that the icon wakes with its coordinates in place, as a loaded one does.
         auto& o = engine::Object::Create("Icon" + std::to_string(i + 1), &parent);
+        o.SetActive(false);
         auto& icon = o.Add<LevelScript>();
         icon.world = 1;
         icon.character = 0;
         icon.chapter = i / 16;
         icon.stageNumber = i % 16 + 1;
+        icon.SetLevel(WorldDatabase::PeekLevelAt(1, 0, icon.chapter, icon.stageNumber));
+        o.SetActive(true);
         w.stage.push_back(&icon);
     }
 }
