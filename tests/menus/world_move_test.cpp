@@ -149,8 +149,8 @@ TEST_F(MapTest, TooFewStarsShakeThePadlockRaiseTheCameraAndSayComingSoon) {
 
 TEST_F(MapTest, TheThirdCastleNeverOpensWhateverTheStars) {
     PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
-    CurrentStars::SetStars(5000);
     WorldMove& hub = Load();
+    CurrentStars::SetStars(5000);  // after the map's recount from the level records
     hub.worldIndex = 2;
     Settle(hub);
     hub.EnterWorld();  // the padlock melts first
