@@ -7,6 +7,17 @@
 #include "menus/characters/character_script.h"
 #include "menus/characters/preview.h"
 #include "menus/characters/screen_opener.h"
+#include "menus/map/banner_move.h"
+#include "menus/map/cadeado_script.h"
+#include "menus/map/chapter_icon_update.h"
+#include "menus/map/dissolve.h"
+#include "menus/map/icon_script.h"
+#include "menus/map/world_move.h"
+#include "menus/levels/guided_tour.h"
+#include "menus/levels/level_board.h"
+#include "menus/levels/level_script.h"
+#include "menus/levels/levels_showcase.h"
+#include "menus/levels/stage_info_script.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -51,6 +62,31 @@ void RegisterMenuTypes() {
     r.Component<LojaCounterTextUpdate>("LojaCounterTextUpdate");
     r.Component<LojaPackPrice>("LojaPackPrice");
     r.Component<LojaPowerRow>("LojaPowerRow");
+
+    // The world map: hub, decor.
+    r.Enum<Telas>("Telas", {{"World", 0}, {"Loja", 1}, {"CharacterSelection", 2}, {"CameraSelection", 3}});
+    r.Record<World>("World");
+    r.Component<WorldMove>("WorldMove");
+    r.Component<IconScript>("IconScript");
+    r.Component<BannerMove>("BannerMove");
+    r.Component<CadeadoScript>("CadeadoScript");
+    r.Component<DissolveOnClick>("DissolveOnClick");
+    r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
+    r.Component<ChapterIconUpdate>("ChapterIconUpdate");
+    // Level selection, the stage window and the guided tours.
+    r.Component<LevelScript>("LevelScript");
+    r.Component<StarCounter>("StarCounter");
+    r.Component<ChapterLock>("ChapterLock");
+    r.Component<LevelBoard>("LevelBoard");
+    r.Record<Row>("Row");
+    r.Record<Chapter>("Chapter");
+    r.Record<Mundo>("Mundo");
+    r.Component<StageInfoScript>("StageInfoScript");
+    r.Record<StageInfoScript::ChallengeGroups>("StageInfoScript::ChallengeGroups");
+    r.Record<StageInfoScript::StarChallenges>("StageInfoScript::StarChallenges");
+    r.Component<GuidedTour>("GuidedTour");
+    r.Component<WaitTillPress>("WaitTillPress");
+    r.Component<LevelsShowcase>("LevelsShowcase");
 }
 
 }  // namespace menus

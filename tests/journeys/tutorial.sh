@@ -8,8 +8,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap %s\n' "$1" "$shots" "$2" "${3:-Got it!}"; }
-jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
+. "$(dirname "$0")/lib.sh"
 {
     lesson "Drag the SHIELD" board
     echo "until text Tap to run"

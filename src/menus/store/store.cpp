@@ -255,8 +255,15 @@ void OpenLojaScreen::Describe(engine::Type<OpenLojaScreen>& t) {
         .Operation("CloseLoja", &OpenLojaScreen::CloseLoja);
 }
 
+engine::Object* OpenLojaScreen::Window() const {
+    if (engine::Object* window = lojaScreen.Get()) return window;
+    // An opener without a window of its own (the stall) opens the map's store window.
+    Store* store = Store::Instance();
+    return store ? &store->object() : nullptr;
+}
+
 void OpenLojaScreen::Interact() {
-    if (engine::Object* store = lojaScreen.Get()) store->SetActive(true);
+    if (engine::Object* store = Window()) store->SetActive(true);
     if (WorldMove* hub = WorldMove::Existing())
         if (auto* buttons = hub->hudButtons.Get()) buttons->SetEnabled(false);
     MenuInput::SetStopAllInteraction(true);
@@ -267,7 +274,7 @@ void OpenLojaScreen::Interact() {
 }
 
 void OpenLojaScreen::CloseLoja() {
-    if (engine::Object* store = lojaScreen.Get()) store->SetActive(false);
+    if (engine::Object* store = Window()) store->SetActive(false);
     if (WorldMove* hub = WorldMove::Existing())
         if (auto* buttons = hub->hudButtons.Get()) buttons->SetEnabled(true);
     MenuInput::WaitToChangeInteraction(false);

@@ -81,6 +81,7 @@ private:
 /// The world map's opener of the main store.
 class OpenLojaScreen : public engine::Component, public IInteractable {
 public:
+    /// The main store's window; the map's store window when not set.
     engine::Ref<engine::Object> lojaScreen;
     /// Local date and time of the opening.
     core::DateTime openTime;
@@ -89,6 +90,7 @@ public:
 
     void Interact() override;
     void CloseLoja();
+    engine::Object* Window() const;
 
     static void Describe(engine::Type<OpenLojaScreen>& t);
 };
