@@ -9,11 +9,20 @@ content="$(dirname "$0")/../../content"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-"$save_edit" --data-dir "$work/data" --content "$content" adsForChubby=24
+# A player past the tutorial and the tours, so that nothing holds the map's input.
+"$save_edit" --data-dir "$work/data" --content "$content" adsForChubby=24 stgComplt0=1 TdM1Access=2 TdM2Access=3 \
+    CameraOption=0
 
 cat >"$work/unlock.play" <<PLAY
+# To the stand by the tab bar's characters tab, then the cards.
+wait 2
+down 0 0.285 0.056
+wait 0.1
+up 0
+until text All heroes
 wait 1
-tap Heroes
+shot $shots/chubby_stand.png
+tap All heroes
 until text Choose your hero
 tap Next
 until text Chubby Knight
@@ -36,7 +45,7 @@ wait 1.5
 shot $shots/chubby_selected.png
 state
 PLAY
-"$playtest" --data-dir "$work/data" --seed 4 --scene Mundo "$work/unlock.play" >"$work/state" 2>"$work/log" ||
+"$playtest" --data-dir "$work/data" --seed 4 --size 1280x720 --scene Mundo "$work/unlock.play" >"$work/state" 2>"$work/log" ||
     { tail -20 "$work/log"; echo "the Chubby Knight was not unlocked"; exit 1; }
 grep -q '"Ready to run!"' "$work/state" || { cat "$work/state"; echo "his card does not show him as the player's"; exit 1; }
 

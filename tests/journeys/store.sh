@@ -10,12 +10,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
 
+# To the stall by the tab bar's store tab, and a tap on the stall once the camera stands before it.
+to_the_store() { printf 'wait 2\ndown 0 0.383 0.056\nwait 0.1\nup 0\nwait 3\ndown 0 0.5 0.45\nwait 0.1\nup 0\nuntil text Packs\n'; }
+
 # Runs a script on a fresh save holding `coins`; its `state` lines in $work/state.
 play() {
     local name="$1" coins="$2" where="$3"
     rm -rf "$work/data"
-    "$save_edit" --data-dir "$work/data" --content "$content" coin="$coins"
-    "$playtest" --data-dir "$work/data" --seed 3 $where "$work/$name.play" >"$work/state" 2>"$work/log" ||
+    # A player past the tutorial and the tours, so that nothing holds the map's input.
+    "$save_edit" --data-dir "$work/data" --content "$content" coin="$coins" stgComplt0=1 TdM1Access=2 TdM2Access=3 \
+        CameraOption=0
+    "$playtest" --data-dir "$work/data" --seed 3 --size 1280x720 $where "$work/$name.play" >"$work/state" 2>"$work/log" ||
         { tail -20 "$work/log"; echo "the $name journey failed"; exit 1; }
 }
 # Whether state line $1 shows the text $2 among its visible texts.
@@ -23,9 +28,7 @@ shows() { sed -n "${1}p" "$work/state" | grep -q "\"$2\""; }
 
 # The pack: 300 coins exactly buy one Fast; 299 are refused.
 cat >"$work/pack.play" <<PLAY
-wait 1
-tap Store
-until text Packs
+$(to_the_store)
 shot $shots/store_list.png
 tap Tab1
 until text x200
@@ -47,9 +50,7 @@ shows 1 "Owned" && sed -n 1p "$work/state" | grep -q '"Fast","Owned","1"' ||
 sed -n 1p "$work/state" | grep -q '"Coin Alert!"' && { echo "300 coins were refused"; exit 1; }
 
 cat >"$work/pack_short.play" <<PLAY
-wait 1
-tap Store
-until text Packs
+$(to_the_store)
 tap Tab1
 until text x200
 tap 300
@@ -68,9 +69,7 @@ shows 1 "299" || { cat "$work/state"; echo "the refused pack spent coins"; exit 
 
 # The upgrade: Fast from level 0 costs 1,000; 999 are refused.
 cat >"$work/upgrade.play" <<PLAY
-wait 1
-tap Store
-until text Packs
+$(to_the_store)
 tap 1,000
 until text Upgrade Fast?
 wait 1
@@ -85,9 +84,7 @@ shows 1 "2,000" || { cat "$work/state"; echo "the upgrade did not raise the leve
 shows 1 "1,000" && { cat "$work/state"; echo "the old price still shows"; exit 1; }
 
 cat >"$work/upgrade_short.play" <<PLAY
-wait 1
-tap Store
-until text Packs
+$(to_the_store)
 tap 1,000
 until text Coin Alert!
 wait 1
