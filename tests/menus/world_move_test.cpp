@@ -76,8 +76,7 @@ TEST_F(MapTest, InsideACastleTheRingPagesTheChaptersAndStopsAtBothEnds) {
 }
 
 TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer) {
-    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
-    WorldMove& hub = Load();
+    WorldMove& hub = Load();  // no tutorial state saved: a castle visit like any other
     Settle(hub);
     World& w = hub.worlds[0];
     hub.EnterWorld();
@@ -108,6 +107,19 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_FALSE(hub.backBT->Enabled());
     EXPECT_TRUE(PaginatorControl::IsVisible());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MapTest, BeforeTheTutorialTheCastleShowsOnlyTheTutorialsIcon) {
+    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, -1);
+    PlayerPrefs::SetInt("lock1", 1);
+    WorldMove& hub = Load();
+    Settle(hub);
+    hub.EnterWorld();
+    Seconds(3);
+    EXPECT_TRUE(hub.tutorialStage->ActiveSelf());
+    EXPECT_FALSE(hub.worlds[0].allStages->ActiveSelf());
+    EXPECT_FALSE(hub.chapterInfo->object().ActiveSelf());
+    EXPECT_FALSE(hub.castleHUD->Enabled()) << "the first visit leads to the tutorial, not back";
 }
 
 TEST_F(MapTest, AWorldEnteredAgainWithinTheSecondKeepsItsBoard) {

@@ -279,7 +279,9 @@ void WorldMove::WorldFrame() {
         auto& cam = camera->transform();
         float dc = glm::distance(cam.Position(), top);
         if (dc <= 1) {
-            if (TutorialState() > 0) {
+            // Only the first visit before the tutorial (-1) keeps the player inside with its icon; any
+            // other castle visit has its way back, or the player would stand in the sky for good.
+            if (TutorialState() >= 0) {
                 if (backBT) backBT->SetEnabled(true);
                 if (castleHUD) castleHUD->SetEnabled(true);
                 BannerMove::playerIsMoving = false;
