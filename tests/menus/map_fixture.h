@@ -1,6 +1,6 @@
 #pragma once
 // The world map as the game ships it (content/scenes/Mundo.yaml) with every system it needs but sound's
-// device, on a manual clock at 30 frames a second, with helpers for fingers and for waiting until the
+// device, on a manual clock at 30 frames a second, with ways to move fingers and for waiting until the
 // camera has settled.
 #include <glm/geometric.hpp>
 #include <string>
