@@ -96,6 +96,20 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_TRUE(hub.castleHUD->Enabled());
     EXPECT_TRUE(hub.backBT->Enabled());
     EXPECT_FALSE(PaginatorControl::IsVisible());
+    // The board stands at its first chapter's place, 12 ahead of the camera, and pages to the next.
+    auto at = [&](int c) {
+        return glm::distance(w.allStages->transform().Position(), w.chapterPivot[c]->transform().Position());
+    };
+    EXPECT_LT(at(0), 0.01f);
+    glm::vec3 cam = hub.camera->transform().Position();
+    EXPECT_NEAR(glm::distance(cam, w.chapterPivot[0]->transform().Position()), 12, 0.01f);
+    auto pager = w.paginator;
+    w.paginator = nullptr;  // the placeholder pager has no pages
+    hub.MoveIndex(true);
+    Seconds(1);
+    EXPECT_EQ(hub.chapterIndex, 1);
+    EXPECT_LT(at(1), 0.01f);
+    w.paginator = pager;
 
     hub.ExitWorld();
     EXPECT_FALSE(hub.isLookingLevels);
