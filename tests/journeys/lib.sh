@@ -5,12 +5,9 @@ lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap %s\n' "$1
 # A press on the jump half once the knight has passed x, held for the given seconds.
 jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
 
-# The tutorial from its first card to the world map, taken cleanly: the Shield dragged into its slot,
-# every lesson read and done, Next at the finish.
-tutorial_run() {
-    lesson "Drag the SHIELD" board
-    echo "until text Tap to run"
-    echo "drag Shield Slot0"
+# The tutorial's run from its start to the finish: every lesson read and done, the Shield tapped
+# before the spikes, ending where Next shows.
+tutorial_lessons() {
     echo "start"
     lesson "HOLD the LEFT" stop
     printf 'until x 24.5\ndown 2 0.2 0.5\nwait 3.6\nup 2\n'
@@ -26,6 +23,15 @@ tutorial_run() {
     jump 113.6 0.3
     lesson "Well done!" ready "Onward!"
     echo "until text Next"
+}
+
+# The tutorial from its first card to the world map, taken cleanly: the Shield dragged into its slot,
+# the lessons, Next at the finish.
+tutorial_run() {
+    lesson "Drag the SHIELD" board
+    echo "until text Tap to run"
+    echo "drag Shield Slot0"
+    tutorial_lessons
     echo "wait 1"
     echo "tap Next"
     echo "until scene Mundo"
