@@ -17,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "game_content_fixture.h"
+#include "level/register.h"
 #include "menus/register.h"
 #include "menus/settings/settings_tab.h"
 #include "menus/startup/load_script.h"
@@ -39,6 +40,7 @@ protected:
         RegisterServiceTypes();
         ui::RegisterUiTypes();
         menus::RegisterMenuTypes();
+        level::RegisterLevelTypes();  // the planks call the window by its path
         platform::InstallPlatform(eng);
         engine::InstallWidgets(eng);
         eng.world().SetBuild({"scenes/Splash 1.yaml", "scenes/Splash 2.yaml", "scenes/loadScene.yaml",

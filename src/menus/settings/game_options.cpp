@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/gameplay_data.h"
+#include "core/player_prefs.h"
 #include "core/sound_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -27,6 +28,10 @@ Picture PairPicture(std::array<Picture, 2> GameplayData::*pair, size_t index) {
 void SetPicture(const engine::Ref<engine::widgets::Image>& icon, Picture p) {
     if (icon) icon->SetSprite(std::move(p));
 }
+
+// Every change is written at once, as the sound hub writes the sound switches: a player who flips an
+// option and then closes the game expects to find it so.
+void Keep() { Ledgerwick::PlayerPrefs::Save(); }
 
 }  // namespace
 
@@ -92,6 +97,7 @@ void GameOptions::MusicIcon() {
     SetSwitch(musicIcon, Settings::MusicOff());
     if (SoundManager* hub = SoundManager::instance.Get()) hub->SetIsMusicMute(Settings::MusicOff());
     RefreshMascot();
+    Keep();
 }
 
 void GameOptions::SoundIcon() {
@@ -99,12 +105,14 @@ void GameOptions::SoundIcon() {
     SetSwitch(sfxIcon, Settings::SFXOff());
     if (SoundManager* hub = SoundManager::instance.Get()) hub->SetIsSfxMute(Settings::SFXOff());
     RefreshMascot();
+    Keep();
 }
 
 void GameOptions::ControlBallons() {
     Settings::SetDialogsOff(!Settings::DialogsOff());
     SetSwitch(balloonIcon, Settings::DialogsOff());
     RefreshMascot();
+    Keep();
 }
 
 void GameOptions::ChangeControls() {
@@ -114,6 +122,7 @@ void GameOptions::ChangeControls() {
     PopUpScript::ShowPopBanner(fmt::format("CONTROLS are {0}", inverted ? "INVERTED" : "NORMAL"));
     if (IngameManager* hub = IngameManager::Instance(); hub && hub->ButtonManager)
         hub->ButtonManager->SetControlButtons();
+    Keep();
 }
 
 void GameOptions::Gyroscope() {
@@ -122,6 +131,7 @@ void GameOptions::Gyroscope() {
     SetPicture(gyroscopeIcon, PairPicture(&GameplayData::GyroscopeSprites, on ? 1 : 0));
     CameraGyro::SetIsEnabled(on);
     PopUpScript::ShowPopBanner(fmt::format("GYROSCOPE is {0}", on ? "ON" : "OFF"));
+    Keep();
 }
 
 void GameOptions::Invincible() {
@@ -130,6 +140,7 @@ void GameOptions::Invincible() {
     SetPicture(InvincibleModeIcon, PairPicture(&GameplayData::InvincibleModeSprites, on ? 0 : 1));
     PopUpScript::ShowPopBanner(fmt::format("INVINCIBLE MODE is {0}", on ? "ON" : "OFF"));
     OnInvincibleMode.Invoke(on);
+    Keep();
 }
 
 void GameOptions::Quality() {
@@ -145,6 +156,7 @@ void GameOptions::Quality() {
     else
         engine::render::RenderSystem::SetQuality(static_cast<int>(now));
     SetPostProcessing();
+    Keep();
 }
 
 void GameOptions::SetPostProcessing() {
