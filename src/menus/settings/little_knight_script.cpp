@@ -1,7 +1,7 @@
 #include "menus/settings/little_knight_script.h"
-#include "engine/scene/codec.h"
 
 #include "core/settings.h"
+#include "engine/scene/codec.h"
 
 void littleKnightScript::Describe(engine::Type<littleKnightScript>& t) {
     t.Field("BodySprites", &littleKnightScript::BodySprites);
