@@ -140,6 +140,18 @@ TEST_F(SettingsWindowTest, WithdrawingPrivacyIsWrittenAtOnceAndGoesBackToTheSeco
     EXPECT_TRUE(eng.world().SceneByName("Splash 2")->IsLoaded());
 }
 
+TEST_F(SettingsWindowTest, TheGameScreenLeadsToTheTutorialAndTheStory) {
+    Open();
+    tab->Interact();
+    Press(kMain + "/Game");
+    // Asked for, as the loading scene finds them when it starts.
+    At(kGame + "/Tutorial").Get<engine::widgets::Button>()->Press();
+    EXPECT_EQ(Requested(), (std::vector<std::string>{"Tutorial", "LevelBase"}));
+    LoadScript::sceneNames.clear();
+    At(kGame + "/Story").Get<engine::widgets::Button>()->Press();
+    EXPECT_EQ(Requested(), std::vector<std::string>{"hq"});
+}
+
 struct ResetCase {
     const char* name;
     bool chubby;
