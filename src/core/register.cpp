@@ -4,6 +4,7 @@
 #include "core/camera_database.h"
 #include "core/character_database.h"
 #include "core/characters.h"
+#include "core/current_stars.h"
 #include "core/data_asset.h"
 #include "core/data_saver.h"
 #include "core/gameplay_data.h"
@@ -47,6 +48,7 @@ void RegisterCoreTypes() {
     reg.Component<DataSaver>("DataSaver");
     reg.Component<InventoryScript>("InventoryScript");
     reg.Component<SoundManager>("SoundManager");
+    reg.Component<CurrentStars>("CurrentStars");
 
     core::RegisterDataAsset<SpriteCollection>();
     core::RegisterDataAsset<SoundDatabase>();

@@ -1,6 +1,17 @@
 #include "menus/register.h"
 
 #include "engine/scene/type.h"
+#include "menus/map/banner_move.h"
+#include "menus/map/cadeado_script.h"
+#include "menus/map/chapter_icon_update.h"
+#include "menus/map/dissolve.h"
+#include "menus/map/icon_script.h"
+#include "menus/map/world_move.h"
+#include "menus/levels/guided_tour.h"
+#include "menus/levels/level_board.h"
+#include "menus/levels/level_script.h"
+#include "menus/levels/levels_showcase.h"
+#include "menus/levels/stage_info_script.h"
 #include "menus/settings/challenges.h"
 #include "menus/settings/credit_screen_gui.h"
 #include "menus/settings/game_options.h"
@@ -27,6 +38,30 @@ void RegisterMenuTypes() {
     r.Component<ComicStrip>("ComicStrip");
     r.Component<SceneLink>("SceneLink");
 
+    // The world map: hub, decor.
+    r.Enum<Telas>("Telas", {{"World", 0}, {"Loja", 1}, {"CharacterSelection", 2}, {"CameraSelection", 3}});
+    r.Record<World>("World");
+    r.Component<WorldMove>("WorldMove");
+    r.Component<IconScript>("IconScript");
+    r.Component<BannerMove>("BannerMove");
+    r.Component<CadeadoScript>("CadeadoScript");
+    r.Component<DissolveOnClick>("DissolveOnClick");
+    r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
+    r.Component<ChapterIconUpdate>("ChapterIconUpdate");
+    // Level selection, the stage window and the guided tours.
+    r.Component<LevelScript>("LevelScript");
+    r.Component<StarCounter>("StarCounter");
+    r.Component<ChapterLock>("ChapterLock");
+    r.Component<LevelBoard>("LevelBoard");
+    r.Record<Row>("Row");
+    r.Record<Chapter>("Chapter");
+    r.Record<Mundo>("Mundo");
+    r.Component<StageInfoScript>("StageInfoScript");
+    r.Record<StageInfoScript::ChallengeGroups>("StageInfoScript::ChallengeGroups");
+    r.Record<StageInfoScript::StarChallenges>("StageInfoScript::StarChallenges");
+    r.Component<GuidedTour>("GuidedTour");
+    r.Component<WaitTillPress>("WaitTillPress");
+    r.Component<LevelsShowcase>("LevelsShowcase");
     // Settings: the window, the options panel and its mascot, statistics, credits, challenge slots.
     r.Enum<SettingsTab::SettingsScreen>("SettingsTab.SettingsScreen", {{"Main", 0}, {"Options", 1}, {"Game", 2}});
     r.Record<SettingsTab::CheckButton>("SettingsTab.CheckButton");

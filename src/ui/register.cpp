@@ -14,8 +14,10 @@
 #include "ui/hud_coin.h"
 #include "ui/increment_banner_script.h"
 #include "ui/indent_by_height_fitter.h"
+#include "ui/menu_input.h"
 #include "ui/mono_event_trigger.h"
 #include "ui/multipage_window.h"
+#include "ui/paginator_control.h"
 #include "ui/pop_up.h"
 #include "ui/pop_up_banner.h"
 #include "ui/pop_up_controller.h"
@@ -79,6 +81,10 @@ void RegisterUiTypes() {
     r.Component<PageBullets>("PageBullets");
     r.Component<UiShowcase>("UiShowcase");
 
+    // The world map's input and tab bar.
+    r.Record<PaginatorPage>("PaginatorPage");
+    r.Component<MenuInput>("MenuInput");
+    r.Component<PaginatorControl>("PaginatorControl");
     // Self-blocking buttons and their conditions.
     r.Record<Torvane::BlockConditions::CharacterCondition>("CharacterCondition");
     engine::Assets::SetLoader<Torvane::BlockConditions::Condition>(Torvane::BlockConditions::LoadCondition);
