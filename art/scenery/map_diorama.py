@@ -214,7 +214,8 @@ def main():
     for i, (name, mesh) in enumerate(CASTLES):
         castle(w, i, name, mesh)
     station_head(w, "Store", "BannerBT", ((11, 9, 7), (0, 4, 0)))
-    w(3, "# The store's opener goes on this object: OpenLojaScreen with lojaScreen: /Store/Window.")
+    # A tap on the stall opens the map's store window (the opener finds it when given none).
+    w(4, "- OpenLojaScreen")
     w(3, "children:")
     model(w, 4, "Stall", "map/map_stall", scale=(1.4, 1.4, 1.4))
     station_places(w, "StorePivot")
@@ -224,13 +225,13 @@ def main():
     station_places(w, "StandPivot")
     station_head(w, "Lookout")
     w(3, "children:")
-    model(w, 4, "Tower", "map/map_lookout", scale=(1.1, 1.1, 1.1))
+    model(w, 4, "Tower", "map/map_lookout", scale=(0.95, 0.95, 0.95))
     station_places(w, "LookoutPivot")
     # The settings signboard, by the road between the store and the first castle.
-    a = math.radians(136)
+    a = math.radians(135)
     w(2, "- name: Signboard")
     w(3, "tag: BannerBT")
-    w(3, "position: %s" % vec(23.5 * math.cos(a), 0, 23.5 * math.sin(a)))
+    w(3, "position: %s" % vec(24 * math.cos(a), 0, 24 * math.sin(a)))
     w(3, "rotation: %s" % vec(0, math.degrees(math.atan2(math.cos(a), math.sin(a))) - 25, 0))
     w(3, "scale: [1.1, 1.1, 1.1]")
     w(3, "components:")

@@ -1,7 +1,7 @@
 #pragma once
 // The world map as the game ships it (content/scenes/Mundo.yaml) with every system it needs but sound's
-// device, on a manual clock at 30 frames a second, with helpers for fingers and for waiting until the
-// camera has settled.
+// device, on a manual clock at 30 frames a second, with fingers to move and a wait for the camera to
+// settle.
 #include <glm/geometric.hpp>
 #include <string>
 

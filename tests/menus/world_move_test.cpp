@@ -77,8 +77,7 @@ TEST_F(MapTest, InsideACastleTheRingPagesTheChaptersAndStopsAtBothEnds) {
 }
 
 TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer) {
-    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
-    WorldMove& hub = Load();
+    WorldMove& hub = Load();  // no tutorial state saved: a castle visit like any other
     Settle(hub);
     World& w = hub.worlds[0];
     hub.EnterWorld();
@@ -98,6 +97,20 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_TRUE(hub.castleHUD->Enabled());
     EXPECT_TRUE(hub.backBT->Enabled());
     EXPECT_FALSE(PaginatorControl::IsVisible());
+    // The board stands at its first chapter's place, 12 ahead of the camera, and pages to the next.
+    auto at = [&](int c) {
+        return glm::distance(w.allStages->transform().Position(), w.chapterPivot[c]->transform().Position());
+    };
+    EXPECT_LT(at(0), 0.01f);
+    glm::vec3 cam = hub.camera->transform().Position();
+    EXPECT_NEAR(glm::distance(cam, w.chapterPivot[0]->transform().Position()), 12, 0.01f);
+    auto pager = w.paginator;
+    w.paginator = nullptr;  // the placeholder pager has no pages
+    hub.MoveIndex(true);
+    Seconds(1);
+    EXPECT_EQ(hub.chapterIndex, 1);
+    EXPECT_LT(at(1), 0.01f);
+    w.paginator = pager;
 
     hub.ExitWorld();
     EXPECT_FALSE(hub.isLookingLevels);
@@ -109,6 +122,19 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_FALSE(hub.backBT->Enabled());
     EXPECT_TRUE(PaginatorControl::IsVisible());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MapTest, BeforeTheTutorialTheCastleShowsOnlyTheTutorialsIcon) {
+    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, -1);
+    PlayerPrefs::SetInt("lock1", 1);
+    WorldMove& hub = Load();
+    Settle(hub);
+    hub.EnterWorld();
+    Seconds(3);
+    EXPECT_TRUE(hub.tutorialStage->ActiveSelf());
+    EXPECT_FALSE(hub.worlds[0].allStages->ActiveSelf());
+    EXPECT_FALSE(hub.chapterInfo->object().ActiveSelf());
+    EXPECT_FALSE(hub.castleHUD->Enabled()) << "the first visit leads to the tutorial, not back";
 }
 
 TEST_F(MapTest, AWorldEnteredAgainWithinTheSecondKeepsItsBoard) {
