@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/analytics.h"
 #include "core/character_database.h"
 #include "core/extension_methods.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/rect_transform.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/combo_counter.h"
 #include "level/hud/death_panel.h"
@@ -173,6 +176,17 @@ void ScriptButton::SetButtonsAlphaOff() { SetButtonsAlpha(false); }
 void ScriptButton::SetControlButtons() {
     const auto swap = [](engine::Object* a, engine::Object* b) {
         if (!a || !b) return;
+        // Interface pieces trade their anchoring, which the layout keeps, rather than their places of
+        // the moment, which it recomputes (and which are not yet laid out when a level starts).
+        auto* ra = a->Get<engine::widgets::RectTransform>();
+        auto* rb = b->Get<engine::widgets::RectTransform>();
+        if (ra && rb) {
+            std::swap(ra->anchorMin, rb->anchorMin);
+            std::swap(ra->anchorMax, rb->anchorMax);
+            std::swap(ra->pivot, rb->pivot);
+            std::swap(ra->anchoredPosition, rb->anchoredPosition);
+            return;
+        }
         const glm::vec3 pa = a->transform().LocalPosition();
         a->transform().SetLocalPosition(b->transform().LocalPosition());
         b->transform().SetLocalPosition(pa);
