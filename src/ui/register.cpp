@@ -11,8 +11,10 @@
 #include "ui/hud_coin.h"
 #include "ui/increment_banner_script.h"
 #include "ui/indent_by_height_fitter.h"
+#include "ui/menu_input.h"
 #include "ui/mono_event_trigger.h"
 #include "ui/multipage_window.h"
+#include "ui/paginator_control.h"
 #include "ui/pop_up.h"
 #include "ui/pop_up_banner.h"
 #include "ui/pop_up_controller.h"
@@ -75,6 +77,11 @@ void RegisterUiTypes() {
     r.Component<MultipageWindow>("MultipageWindow");
     r.Component<PageBullets>("PageBullets");
     r.Component<UiShowcase>("UiShowcase");
+
+    // The world map's input and tab bar.
+    r.Record<PaginatorPage>("PaginatorPage");
+    r.Component<MenuInput>("MenuInput");
+    r.Component<PaginatorControl>("PaginatorControl");
 }
 
 void InstallStockHooks() { core::StockHooks::Set(std::make_unique<UiStockHooks>()); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "ui/menu_input.h"
+#include "ui/paginator_control.h"
 
 void StopInteractionUpdate::OnCreate() {
     loaded_ = engine::World::Current().sceneLoaded.Add(
@@ -10,10 +11,19 @@ void StopInteractionUpdate::OnCreate() {
 
 void StopInteractionUpdate::OnDestroy() { engine::World::Current().sceneLoaded.Remove(loaded_); }
 
+void StopInteractionUpdate::OnEnable() {
+    // Hidden once even when the blocker does not keep it hidden.
+    if (onMundo) PaginatorControl::SetIsVisible(false);
+}
+
 void StopInteractionUpdate::OnAfterFrame(float) {
-    if (onMundo) MenuInput::SetStopAllInteraction(true);
+    if (!onMundo) return;
+    MenuInput::SetStopAllInteraction(true);
+    if (hidePaginator) PaginatorControl::SetIsVisible(false);
 }
 
 void StopInteractionUpdate::OnDisable() {
-    if (onMundo) MenuInput::SetStopAllInteraction(false);
+    if (!onMundo) return;
+    MenuInput::SetStopAllInteraction(false);
+    if (hidePaginator) PaginatorControl::SetIsVisible(true);
 }

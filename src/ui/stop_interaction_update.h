@@ -1,7 +1,7 @@
 #pragma once
 // Carried by windows and enabled while they are open: on the world map it holds the map's input block
-// after every frame (so it wins over the map's own handling within the frame) and releases it once
-// when disabled. In any other scene it does nothing.
+// after every frame (so it wins over the map's own handling within the frame) and keeps the tab bar
+// hidden, and releases both once when disabled. In any other scene it does nothing.
 #include "engine/core/event.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/component.h"
@@ -24,6 +24,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnEnable() override;
     void OnAfterFrame(float dt) override;
     void OnDisable() override;
 

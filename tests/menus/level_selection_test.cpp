@@ -22,6 +22,7 @@
 #include "menus_fixture.h"
 #include "ui/menu_input.h"
 #include "ui/pop_up.h"
+#include "ui/transform_animation.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -416,4 +417,23 @@ TEST_F(LevelsTest, StoreTourShowsItsFourMessagesOneAtATimeAndIsSavedAsDone) {
     EXPECT_FALSE(wait->object().ActiveSelf());
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::TDM_SECONDACCESS), 3);
     EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FileName())) << "the end of the tour is saved at once";
+}
+
+TEST_F(LevelsTest, ArrowsStopAtTheEndsOfTheShownWorldsIcons) {
+    Open();
+    hub->worlds.resize(2);  // a padlocked second world, with no icons
+    struct Case {
+        int world, position;  // the shown world, and the icon entered in world 1
+        bool prev, next;
+    } cases[] = {{0, 0, false, true}, {0, 40, true, true}, {0, 95, true, false}, {1, 40, true, false}};
+    for (const Case& c : cases) {
+        hub->worldIndex = c.world;
+        Icon(c.position).canBeUnlocked = true;
+        Icon(c.position).isUnlocked = true;
+        Icon(c.position).VerifyCanEnterLevel();
+        ASSERT_TRUE(window->IsOpen());
+        EXPECT_EQ(window->prevBtn->IsInteractable(), c.prev) << c.world << " " << c.position;
+        EXPECT_EQ(window->nextBtn->IsInteractable(), c.next) << c.world << " " << c.position;
+        EXPECT_EQ(window->nextBtn->object().Get<TransformAnimation>()->Enabled(), c.next);
+    }
 }

@@ -2,10 +2,19 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/texture.h"
 #include "engine/scene/codec.h"
 
 namespace engine::render {
+
+namespace {
+// "_DissolvePower" gives the dissolve the other way round: 0.65 and above stands whole, 0.2 and
+// below is gone.
+constexpr float kPowerWhole = 0.65f, kPowerGone = 0.2f;
+}  // namespace
 
 void Material::Describe(engine::Type<Material>& t) {
     t.Field("color", &Material::color);
@@ -45,8 +54,14 @@ bool Is(std::string_view n, std::initializer_list<std::string_view> names) {
 void Material::SetFloat(std::string_view n, float v) {
     if (Is(n, {"_Dissolve", "_DissolveAmount"}))
         dissolve = v;
-    else if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth"}))
+    else if (Is(n, {"_DissolvePower"})) {
+        // The power form: 0.65 stands whole and 0.2 is gone; kept as given so that reads return it.
+        dissolve = std::clamp((kPowerWhole - v) / (kPowerWhole - kPowerGone), 0.0f, 1.0f);
+        floats_[std::string(n)] = v;
+    } else if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth"}))
         dissolveEdgeWidth = v;
+    else if (Is(n, {"_DissolveEmissionThickness"}))
+        dissolveEdgeWidth = std::abs(v);
     else if (Is(n, {"_NoiseScale", "_DissolveNoiseScale"}))
         dissolveNoiseScale = v;
     else
@@ -55,7 +70,7 @@ void Material::SetFloat(std::string_view n, float v) {
 
 float Material::GetFloat(std::string_view n) const {
     if (Is(n, {"_Dissolve", "_DissolveAmount"})) return dissolve;
-    if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth"})) return dissolveEdgeWidth;
+    if (Is(n, {"_EdgeWidth", "_DissolveEdgeWidth", "_DissolveEmissionThickness"})) return dissolveEdgeWidth;
     if (Is(n, {"_NoiseScale", "_DissolveNoiseScale"})) return dissolveNoiseScale;
     auto it = floats_.find(n);
     return it == floats_.end() ? 0.0f : it->second;
@@ -64,7 +79,7 @@ float Material::GetFloat(std::string_view n) const {
 void Material::SetColor(std::string_view n, Color v) {
     if (Is(n, {"_Color", "_BaseColor", "_TintColor"}))
         color = v;
-    else if (Is(n, {"_EdgeColor", "_DissolveEdgeColor"}))
+    else if (Is(n, {"_EdgeColor", "_DissolveEdgeColor", "_DissolveEmissionColor"}))
         dissolveEdgeColor = v;
     else
         colors_[std::string(n)] = v;
@@ -72,7 +87,7 @@ void Material::SetColor(std::string_view n, Color v) {
 
 Color Material::GetColor(std::string_view n) const {
     if (Is(n, {"_Color", "_BaseColor", "_TintColor"})) return color;
-    if (Is(n, {"_EdgeColor", "_DissolveEdgeColor"})) return dissolveEdgeColor;
+    if (Is(n, {"_EdgeColor", "_DissolveEdgeColor", "_DissolveEmissionColor"})) return dissolveEdgeColor;
     auto it = colors_.find(n);
     return it == colors_.end() ? Color::Clear() : it->second;
 }
@@ -83,8 +98,9 @@ void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> v) {
 
 bool Material::HasProperty(std::string_view n) const {
     return Is(n,
-              {"_Dissolve", "_DissolveAmount", "_EdgeWidth", "_DissolveEdgeWidth", "_NoiseScale", "_DissolveNoiseScale",
-               "_Color", "_BaseColor", "_TintColor", "_EdgeColor", "_DissolveEdgeColor", "_MainTex", "_BaseMap"}) ||
+              {"_Dissolve", "_DissolveAmount", "_DissolvePower", "_EdgeWidth", "_DissolveEdgeWidth",
+               "_DissolveEmissionThickness", "_NoiseScale", "_DissolveNoiseScale", "_Color", "_BaseColor", "_TintColor",
+               "_EdgeColor", "_DissolveEdgeColor", "_DissolveEmissionColor", "_MainTex", "_BaseMap"}) ||
            floats_.count(n) || colors_.count(n);
 }
 

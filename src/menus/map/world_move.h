@@ -74,8 +74,10 @@ public:
     engine::Ref<engine::Object> camera;
     /// The knight figure that walks on the map.
     engine::Ref<engine::Object> character;
-    engine::Ref<engine::Animator> anim, anim2, anim3, anim4;
-    engine::Ref<engine::Object> animObject1, animObject2, animObject3, animObject4;
+    /// The walking animators of the map's character models (one per character); each is driven only
+    /// while its object is active.
+    engine::Ref<engine::Animator> anim, anim2, anim3, anim4, anim5;
+    engine::Ref<engine::Object> animObject1, animObject2, animObject3, animObject4, animObject5;
     float screenSpeed = 40;
     float playerSpeed = 6;
     std::vector<engine::Ref<engine::Animator>> screensBannerAnim;
@@ -125,4 +127,20 @@ public:
     void OnChangeOfTela();
 
     static void Describe(engine::Type<WorldMove>& t);
+
+protected:
+    void OnCreate() override;
+    void OnFirstRun() override;
+    void OnFrame(float dt) override;
+    void OnDestroy() override;
+
+private:
+    int32_t ChapterCount(const World& w) const;
+    /// Sets "Speed" on every driven walking animator.
+    void SetWalking(float speed);
+    /// Closes in on the target's place at `speed`, turning with a factor over the distance times
+    /// `rotationDistanceScale`.
+    void CameraTo(engine::Object& target, float speed, float rotationDistanceScale);
+    void WorldFrame();
+    void CameraFrame();
 };
