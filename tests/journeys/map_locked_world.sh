@@ -17,6 +17,25 @@ wait 0.05
 up 1'
 
 cat >"$work/locked.play" <<PLAY
+# A first visit: the opening tour takes the knight into the first castle, where only the tutorial
+# waits. Entered and left from its pause screen, the map's tour enters the castle once more, and now
+# its back button leads out.
+wait 5
+tap Tutorial
+until scene Tutorial
+until text Got it!
+tap Got it!
+until text Tap to run
+tap Pause
+until text Tutorial
+wait 1
+tap Exit
+until text Do you want to exit the level?
+wait 1
+tap Main
+until scene Mundo
+wait 5
+tap Back
 wait 3
 $swipe_next
 until text World 2
