@@ -1,17 +1,17 @@
 #include "menus/register.h"
 
 #include "engine/scene/type.h"
-#include "menus/levels/guided_tour.h"
-#include "menus/levels/level_board.h"
-#include "menus/levels/level_script.h"
-#include "menus/levels/levels_showcase.h"
-#include "menus/levels/stage_info_script.h"
 #include "menus/map/banner_move.h"
 #include "menus/map/cadeado_script.h"
 #include "menus/map/chapter_icon_update.h"
 #include "menus/map/dissolve.h"
 #include "menus/map/icon_script.h"
 #include "menus/map/world_move.h"
+#include "menus/levels/guided_tour.h"
+#include "menus/levels/level_board.h"
+#include "menus/levels/level_script.h"
+#include "menus/levels/levels_showcase.h"
+#include "menus/levels/stage_info_script.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -31,6 +31,17 @@ void RegisterMenuTypes() {
     r.Component<KingLoadingSpeakLoading>("KingLoadingSpeakLoading");
     r.Component<ComicStrip>("ComicStrip");
     r.Component<SceneLink>("SceneLink");
+
+    // The world map: hub, decor.
+    r.Enum<Telas>("Telas", {{"World", 0}, {"Loja", 1}, {"CharacterSelection", 2}, {"CameraSelection", 3}});
+    r.Record<World>("World");
+    r.Component<WorldMove>("WorldMove");
+    r.Component<IconScript>("IconScript");
+    r.Component<BannerMove>("BannerMove");
+    r.Component<CadeadoScript>("CadeadoScript");
+    r.Component<DissolveOnClick>("DissolveOnClick");
+    r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
+    r.Component<ChapterIconUpdate>("ChapterIconUpdate");
     // Level selection, the stage window and the guided tours.
     r.Component<LevelScript>("LevelScript");
     r.Component<StarCounter>("StarCounter");
@@ -45,17 +56,6 @@ void RegisterMenuTypes() {
     r.Component<GuidedTour>("GuidedTour");
     r.Component<WaitTillPress>("WaitTillPress");
     r.Component<LevelsShowcase>("LevelsShowcase");
-
-    // The world map: hub, decor.
-    r.Enum<Telas>("Telas", {{"World", 0}, {"Loja", 1}, {"CharacterSelection", 2}, {"CameraSelection", 3}});
-    r.Record<World>("World");
-    r.Component<WorldMove>("WorldMove");
-    r.Component<IconScript>("IconScript");
-    r.Component<BannerMove>("BannerMove");
-    r.Component<CadeadoScript>("CadeadoScript");
-    r.Component<DissolveOnClick>("DissolveOnClick");
-    r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
-    r.Component<ChapterIconUpdate>("ChapterIconUpdate");
 }
 
 }  // namespace menus

@@ -7,6 +7,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
 
 swipe_next='down 1 0.7 0.25
 wait 0.05
@@ -16,25 +17,9 @@ move 1 0.3 0.25
 wait 0.05
 up 1'
 
-cat >"$work/locked.play" <<PLAY
-# A first visit: the opening tour takes the knight into the first castle, where only the tutorial
-# waits. Entered and left from its pause screen, the map's tour enters the castle once more, and now
-# its back button leads out.
-wait 5
-tap Tutorial
-until scene Tutorial
-until text Got it!
-tap Got it!
-until text Tap to run
-tap Pause
-until text Tutorial
-wait 1
-tap Exit
-until text Do you want to exit the level?
-wait 1
-tap Main
-until scene Mundo
-wait 5
+{
+new_player_on_map
+cat <<PLAY
 tap Back
 wait 3
 $swipe_next
@@ -64,6 +49,7 @@ tap World1
 until text World 1
 state
 PLAY
+} >"$work/locked.play"
 "$playtest" --data-dir "$work/data" --seed 5 --scene Mundo --size 1280x720 "$work/locked.play" >"$work/out" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
 states=$(grep -c '"scenes"' "$work/out")

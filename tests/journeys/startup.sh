@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A first start from build position 0: the two splashes, the intro skipped with two taps, the loading
-# scene, the world map; then the story again from the map, watched to its end, and the first level.
+# scene, the world map, where the opening tour takes the new player into the first castle and its
+# tutorial icon leads into the tutorial.
 set -euo pipefail
 playtest="$1"
 work=$(mktemp -d)
@@ -19,21 +20,18 @@ wait 0.1
 up 0
 until scene loadScene
 until scene Mundo
-until text The king's map-makers
-tap The Story
-until scene hq
-until text Traps ahead?
-until scene Mundo
-tap Level 1
-until scene LevelBase
+# The opening tour opens the first castle by itself.
+wait 9
+tap Tutorial
+until scene Tutorial
 until text Tap to run
 state
 PLAY
 "$playtest" --data-dir "$work/data" --seed 5 "$work/start.play" >"$work/state" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
 cat "$work/state"
-grep -q '"scenes":\["w1c0c0l1","LevelBase"\]' "$work/state" || { echo "the journey did not end in the first level"; exit 1; }
+grep -q '"scenes":\["Tutorial","LevelBase"\]' "$work/state" || { echo "the journey did not end in the tutorial"; exit 1; }
 # Every change after the splashes went through the loading scene.
-[ "$(grep -c 'Loading Scene || ' "$work/log")" -eq 5 ] || { cat "$work/log"; echo "expected five queued scenes"; exit 1; }
+[ "$(grep -c 'Loading Scene || ' "$work/log")" -eq 3 ] || { cat "$work/log"; echo "expected three queued scenes"; exit 1; }
 if grep -q "going to the world map\|not in the build" "$work/log"; then cat "$work/log"; echo "a load went astray"; exit 1; fi
 echo "start-up journey: ok"

@@ -8,8 +8,7 @@ playtest="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap %s\n' "$1" "$shots" "$2" "${3:-Got it!}"; }
-jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
+. "$(dirname "$0")/lib.sh"
 {
     lesson "Drag the SHIELD" board
     echo "until text Tap to run"
@@ -30,21 +29,7 @@ jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
     echo "until text Tap to run"
     echo "drag Shield Slot0"
     echo "shot $shots/tutorial_slotted.png"
-    echo "start"
-    lesson "HOLD the LEFT" stop
-    printf 'until x 24.5\ndown 2 0.2 0.5\nwait 3.6\nup 2\n'
-    lesson "TAP the RIGHT" hop
-    jump 42.3 0.1
-    lesson "HOLD the RIGHT side longer" leap
-    jump 56.2 0.3
-    lesson "Grab coins" coins
-    jump 84 0.1
-    lesson "Run past a FLAG" flag
-    lesson "Spikes ahead" shield
-    echo "tap Shield"
-    jump 113.6 0.3
-    lesson "Well done!" ready "Onward!"
-    echo "until text Next"
+    tutorial_lessons
     echo "wait 2"
     echo "shot $shots/tutorial_end.png"
     echo "state"

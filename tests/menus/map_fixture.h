@@ -1,7 +1,7 @@
 #pragma once
 // The world map as the game ships it (content/scenes/Mundo.yaml) with every system it needs but sound's
-// device, on a manual clock at 30 frames a second, with helpers for fingers and for waiting until the
-// camera has settled.
+// device, on a manual clock at 30 frames a second, with fingers to move and a wait for the camera to
+// settle.
 #include <glm/geometric.hpp>
 #include <string>
 
@@ -17,7 +17,6 @@
 #include "engine/widgets/widget_system.h"
 #include "game_content_fixture.h"
 #include "level/register.h"
-#include "menus/levels/guided_tour.h"
 #include "menus/map/world_move.h"
 #include "menus/register.h"
 #include "platform/register.h"
@@ -53,11 +52,15 @@ protected:
         GameContentTest::TearDown();
     }
 
-    /// Loads the map (the save's keys set beforehand count) and runs its first frame.
+    /// Loads the map (the save's keys set beforehand count) and runs its first frame. Unless a test
+    /// asks for the first visits, the save has seen both guided tours, so none holds the input.
     WorldMove& Load() {
+        if (toursSeen) {
+            using Ledgerwick::PlayerPrefs;
+            if (!PlayerPrefs::HasKey("TdM1Access")) PlayerPrefs::SetInt("TdM1Access", 2);
+            if (!PlayerPrefs::HasKey("TdM2Access")) PlayerPrefs::SetInt("TdM2Access", 3);
+        }
         EXPECT_NE(eng.world().LoadSceneNow("Mundo"), nullptr);
-        // The first visit's guided tour would take the map over; the tours are tested on their own.
-        if (auto* tour = eng.world().FindOfType<GuidedTour>()) tour->SetEnabled(false);
         Step();
         WorldMove* hub = WorldMove::Existing();
         EXPECT_NE(hub, nullptr);
@@ -102,4 +105,5 @@ protected:
 
     std::vector<std::string> errors;
     int logId = 0;
+    bool toursSeen = true;
 };

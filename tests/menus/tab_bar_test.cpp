@@ -90,6 +90,15 @@ TEST_F(TabBarTest, TabsSetTheScreenAndTheWorldButNotFromInsideACastle) {
     hub.isLookingLevels = true;
     bar.ChangeTela(static_cast<int>(Telas::CharacterSelection));
     EXPECT_EQ(hub.currentScreen, Telas::World);
+
+    // A small tab takes a press a little above its plank: a finger is wider than 40 units.
+    auto* tab = bar.paginators[0].page->Get<engine::widgets::RectTransform>();
+    engine::widgets::Rect r = tab->ScreenRect();
+    const float unit = tab->CanvasScale();
+    engine::Object* hit = engine::widgets::WidgetSystem::Current()->TopmostAt({r.Center().x, r.max.y + 6 * unit});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Parent(), bar.paginators[0].page.Get());
+    EXPECT_GE((r.Size().y + 16 * unit) / unit, 48);
 }
 
 TEST_F(TabBarTest, SlidesOutOnceForTwoHidesAndFollowsTheLastRequest) {

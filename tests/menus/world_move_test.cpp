@@ -77,8 +77,7 @@ TEST_F(MapTest, InsideACastleTheRingPagesTheChaptersAndStopsAtBothEnds) {
 }
 
 TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer) {
-    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
-    WorldMove& hub = Load();
+    WorldMove& hub = Load();  // no tutorial state saved: a castle visit like any other
     Settle(hub);
     World& w = hub.worlds[0];
     hub.EnterWorld();
@@ -98,6 +97,20 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_TRUE(hub.castleHUD->Enabled());
     EXPECT_TRUE(hub.backBT->Enabled());
     EXPECT_FALSE(PaginatorControl::IsVisible());
+    // The board stands at its first chapter's place, 12 ahead of the camera, and pages to the next.
+    auto at = [&](int c) {
+        return glm::distance(w.allStages->transform().Position(), w.chapterPivot[c]->transform().Position());
+    };
+    EXPECT_LT(at(0), 0.01f);
+    glm::vec3 cam = hub.camera->transform().Position();
+    EXPECT_NEAR(glm::distance(cam, w.chapterPivot[0]->transform().Position()), 12, 0.01f);
+    auto pager = w.paginator;
+    w.paginator = nullptr;  // the placeholder pager has no pages
+    hub.MoveIndex(true);
+    Seconds(1);
+    EXPECT_EQ(hub.chapterIndex, 1);
+    EXPECT_LT(at(1), 0.01f);
+    w.paginator = pager;
 
     hub.ExitWorld();
     EXPECT_FALSE(hub.isLookingLevels);
@@ -109,6 +122,19 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_FALSE(hub.backBT->Enabled());
     EXPECT_TRUE(PaginatorControl::IsVisible());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MapTest, BeforeTheTutorialTheCastleShowsOnlyTheTutorialsIcon) {
+    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, -1);
+    PlayerPrefs::SetInt("lock1", 1);
+    WorldMove& hub = Load();
+    Settle(hub);
+    hub.EnterWorld();
+    Seconds(3);
+    EXPECT_TRUE(hub.tutorialStage->ActiveSelf());
+    EXPECT_FALSE(hub.worlds[0].allStages->ActiveSelf());
+    EXPECT_FALSE(hub.chapterInfo->object().ActiveSelf());
+    EXPECT_FALSE(hub.castleHUD->Enabled()) << "the first visit leads to the tutorial, not back";
 }
 
 TEST_F(MapTest, AWorldEnteredAgainWithinTheSecondKeepsItsBoard) {
@@ -150,8 +176,7 @@ TEST_F(MapTest, TooFewStarsShakeThePadlockRaiseTheCameraAndSayComingSoon) {
 TEST_F(MapTest, TheThirdCastleNeverOpensWhateverTheStars) {
     PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
     WorldMove& hub = Load();
-    // After the map's own recount of the stars when it wakes.
-    CurrentStars::SetStars(5000);
+    CurrentStars::SetStars(5000);  // after the map's recount from the level records
     hub.worldIndex = 2;
     Settle(hub);
     hub.EnterWorld();  // the padlock melts first
@@ -184,6 +209,7 @@ class GrantTest : public MapTest, public ::testing::WithParamInterface<GrantCase
 
 TEST_P(GrantTest, TheFirstVisitGivesTheStarterStockOnce) {
     const GrantCase& c = GetParam();
+    toursSeen = false;
     if (c.tutorial != 99) PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, c.tutorial);
     if (c.hadStarter) {
         PlayerPrefs::SetInt("TdM2Access", 2);
@@ -222,7 +248,7 @@ namespace {
 void FillIcons(engine::Object& parent, World& w, int count) {
     w.stage.clear();
     for (int i = 0; i < count; ++i) {
-        // Made hidden, so that each icon wakes knowing its level, as the board's do.
+        // Made inactive so that the icon wakes with its coordinates in place, as a loaded one does.
         auto& o = engine::Object::Create("Icon" + std::to_string(i + 1), &parent);
         o.SetActive(false);
         auto& icon = o.Add<LevelScript>();
@@ -230,7 +256,7 @@ void FillIcons(engine::Object& parent, World& w, int count) {
         icon.character = 0;
         icon.chapter = i / 16;
         icon.stageNumber = i % 16 + 1;
-        icon.SetLevel(WorldDatabase::PeekLevelAt(1, 0, i / 16, i % 16 + 1));
+        icon.SetLevel(WorldDatabase::PeekLevelAt(1, 0, icon.chapter, icon.stageNumber));
         o.SetActive(true);
         w.stage.push_back(&icon);
     }

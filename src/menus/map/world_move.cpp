@@ -278,8 +278,16 @@ void WorldMove::WorldFrame() {
     if (camera) {
         auto& cam = camera->transform();
         float dc = glm::distance(cam.Position(), top);
+        // The camera keeps closing in within the last unit too, so that the view inside always ends
+        // the same; the castle counts as reached from 1 away.
+        if (dc > 0 && dc <= 1) {
+            cam.SetPosition(glm::mix(cam.Position(), top, Step(screenSpeed, dc)));
+            cam.SetRotation(glm::slerp(cam.Rotation(), doorT.Rotation(), Step(screenSpeed, dc)));
+        }
         if (dc <= 1) {
-            if (TutorialState() > 0) {
+            // Only the first visit before the tutorial (-1) keeps the player inside with its icon; any
+            // other castle visit has its way back, or the player would stand in the sky for good.
+            if (TutorialState() >= 0) {
                 if (backBT) backBT->SetEnabled(true);
                 if (castleHUD) castleHUD->SetEnabled(true);
                 BannerMove::playerIsMoving = false;
