@@ -14,7 +14,7 @@ run() { grep -v '^#' "$runs/$1.play" | grep -v '^state$' | grep -v '^until text 
 # A first visit, and the tutorial entered and left from its pause screen, so that the board shows.
 # All in one sitting: the map's first-visit keys reach the save file only with the next save.
 cat >"$work/locks.play" <<PLAY
-wait 5
+wait 9
 tap Tutorial
 until scene Tutorial
 until text Got it!

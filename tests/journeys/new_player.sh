@@ -9,41 +9,20 @@ runs="$(dirname "$0")/../runs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shots="${SHOTS:-$work}"
-lesson() { printf 'until text %s\nwait 1\ntap %s\n' "$1" "${2:-Got it!}"; }
-jump() { printf 'until x %s\ndown 1 0.8 0.5\nwait %s\nup 1\n' "$1" "$2"; }
+source "$(dirname "$0")/lib.sh"
 run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
 {
     echo "until scene hq"
     echo "until text King Grumbold"
     printf 'down 0 0.5 0.5\nwait 0.1\nup 0\nuntil text Tap again to skip\ndown 0 0.5 0.5\nwait 0.1\nup 0\n'
     echo "until scene Mundo"
-    # The opening tour enters the first castle by itself; before the tutorial only its icon shows.
-    echo "wait 5"
+    # The opening tour opens the first castle by itself; before the tutorial only its icon shows.
+    echo "wait 9"
     echo "shot $shots/new_opening_tour.png"
     echo "state"
     echo "tap Tutorial"
     echo "until scene Tutorial"
-    lesson "Drag the SHIELD"
-    echo "until text Tap to run"
-    echo "drag Shield Slot0"
-    echo "start"
-    lesson "HOLD the LEFT"
-    printf 'until x 24.5\ndown 2 0.2 0.5\nwait 3.6\nup 2\n'
-    lesson "TAP the RIGHT"
-    jump 42.3 0.1
-    lesson "HOLD the RIGHT side longer"
-    jump 56.2 0.3
-    lesson "Grab coins"
-    jump 84 0.1
-    lesson "Run past a FLAG"
-    lesson "Spikes ahead"
-    echo "tap Shield"
-    jump 113.6 0.3
-    lesson "Well done!" "Onward!"
-    echo "until text Next"
-    echo "wait 2"
-    echo "tap Next"
-    echo "until scene Mundo"
+    tutorial_run
     # The second opening tour; the starter stock comes with this visit.
     echo "wait 5"
     echo "shot $shots/new_board.png"
