@@ -1,6 +1,8 @@
 // Level selection on the world map: the unlock pass over world 1's board, a tap on an icon, the stage
 // window's figures, challenges, stars and play request, and the guided tours.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -398,10 +400,18 @@ TEST_F(LevelsTest, StoreTourShowsItsFourMessagesOneAtATimeAndIsSavedAsDone) {
     ASSERT_NE(eng.world().LoadSceneNow("Levels"), nullptr);
     auto* wait = eng.world().FindOfType<WaitTillPress>();
     ASSERT_NE(wait, nullptr);
+    WorldMove& map = engine::Object::Create("MapHub").Add<WorldMove>();
+    map.worldIndex = 2;
     Step();
     ASSERT_TRUE(GuidedTour::Touring());
-    ASSERT_FALSE(std::filesystem::exists(PlayerPrefs::FileName()));
+    const Telas after[] = {Telas::Loja, Telas::CharacterSelection, Telas::CameraSelection, Telas::World};
+    auto saved = [] {
+        std::ifstream f(PlayerPrefs::FileName(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::string before;
     for (int i = 0; i < 4; ++i) {
+        if (i == 3) before = saved();
         Seconds(1.5);
         ASSERT_TRUE(wait->window->ActiveSelf()) << "message " << i;
         for (int m = 0; m < 4; ++m) EXPECT_EQ(wait->tourMessages[static_cast<size_t>(m)]->ActiveSelf(), m == i);
@@ -411,12 +421,14 @@ TEST_F(LevelsTest, StoreTourShowsItsFourMessagesOneAtATimeAndIsSavedAsDone) {
         Seconds(0.15);
         EXPECT_FALSE(wait->window->ActiveSelf() && wait->tourMessages[static_cast<size_t>(i)]->ActiveSelf())
             << "the tour moved on";
+        EXPECT_EQ(map.currentScreen, after[i]) << "message " << i;
     }
+    EXPECT_EQ(map.worldIndex, 0) << "the tour ends before the first castle";
     Seconds(1.5);
     EXPECT_FALSE(GuidedTour::Touring());
     EXPECT_FALSE(wait->object().ActiveSelf());
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::TDM_SECONDACCESS), 3);
-    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FileName())) << "the end of the tour is saved at once";
+    EXPECT_NE(saved(), before) << "the end of the tour is saved at once";
 }
 
 TEST_F(LevelsTest, ArrowsStopAtTheEndsOfTheShownWorldsIcons) {
