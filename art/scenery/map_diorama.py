@@ -214,7 +214,8 @@ def main():
     for i, (name, mesh) in enumerate(CASTLES):
         castle(w, i, name, mesh)
     station_head(w, "Store", "BannerBT", ((11, 9, 7), (0, 4, 0)))
-    w(3, "# The store's opener goes on this object: OpenLojaScreen with lojaScreen: /Store/Window.")
+    # A tap on the stall opens the map's store window (the opener finds it when given none).
+    w(4, "- OpenLojaScreen")
     w(3, "children:")
     model(w, 4, "Stall", "map/map_stall", scale=(1.4, 1.4, 1.4))
     station_places(w, "StorePivot")

@@ -25,6 +25,7 @@
 #include "level/share/screen_capture.h"
 #include "level/traps/trap_sounds.h"
 #include "level/tutorial/interactions.h"
+#include "menus/store/store.h"
 
 void IngameManager::Describe(engine::Type<IngameManager>& t) {
     t.Order(-10)
@@ -34,7 +35,8 @@ void IngameManager::Describe(engine::Type<IngameManager>& t) {
         .Field("MinimapManager", &IngameManager::MinimapManager)
         .Field("DeathPanel", &IngameManager::DeathPanel)
         .Field("GraveyardManager", &IngameManager::GraveyardManager)
-        .Field("ScreenCapture", &IngameManager::ScreenCapture);
+        .Field("ScreenCapture", &IngameManager::ScreenCapture)
+        .Field("LojaSlim", &IngameManager::LojaSlim);
 }
 
 int32_t IngameManager::HalfDistanceCeil(glm::vec3 a, glm::vec3 b) {

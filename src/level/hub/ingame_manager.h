@@ -36,6 +36,7 @@ class MinimapControl;
 class DeathPanel;
 class Graveyard;
 class ScreenCapture;
+class LojaSlim;
 
 class IngameManager : public engine::Component {
 public:
@@ -62,7 +63,8 @@ public:
     engine::Ref<engine::Object> StartPos;
     engine::Ref<::DeathPanel> DeathPanel;
     engine::Ref<Graveyard> GraveyardManager;
-    // The in-level mini store (LojaSlim) joins with the store itself.
+    /// The in-level mini store, opened by the power-up board on an empty power-up.
+    engine::Ref<::LojaSlim> LojaSlim;
     engine::Ref<::ScreenCapture> ScreenCapture;
     bool isTutorial = false;
     int32_t LevelLength = 0;

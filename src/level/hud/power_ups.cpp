@@ -19,6 +19,7 @@
 #include "level/knight/player_input.h"
 #include "level/knight/player_script.h"
 #include "level/run/checkpoints.h"
+#include "menus/store/store.h"
 #include "ui/animations.h"
 #include "ui/hint.h"
 
@@ -451,9 +452,22 @@ void PowerUpButtons::Swap() {
     if (mgr && mgr->SelectedButton && mgr->SelectedButton.Get() != this) mgr->SelectedButton->ApplyToSlot(s.Get());
 }
 
+void PowerUpButtons::OnPointerClick(const engine::widgets::PointerEvent&) {
+    if (button && button->IsInteractable()) return;  // the button's own click answers
+    auto* hub = IngameManager::Instance();
+    PlayerScript* knight = hub ? hub->Player.Get() : nullptr;
+    if (knight && knight->ControlEnabled) return;
+    if (!CurrentSlot && StockOf(powerUp) <= 0) BuyMore();
+}
+
 void PowerUpButtons::BuyMore() {
-    // The in-level mini store opens here on this power-up's screen once the store is in the game.
-    engine::Info("No {} left, and the in-level store is not in the game yet.", static_cast<int>(powerUp));
+    IngameManager* hub = IngameManager::Instance();
+    LojaSlim* store = hub ? hub->LojaSlim.Get() : nullptr;
+    if (!store) {
+        engine::Error("no {} left, and this level has no mini store", static_cast<int>(powerUp));
+        return;
+    }
+    store->OpenScreen(static_cast<int32_t>(powerUp));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -86,7 +86,8 @@ private:
 class PowerUpButtons : public engine::Component,
                        public engine::widgets::BeginDragHandler,
                        public engine::widgets::DragHandler,
-                       public engine::widgets::EndDragHandler {
+                       public engine::widgets::EndDragHandler,
+                       public engine::widgets::PointerClickHandler {
 public:
     PowerUp powerUp = PowerUp::Fast;
     engine::Ref<engine::widgets::Label> AmmountText;
@@ -108,6 +109,8 @@ public:
     void OnBeginDrag(const engine::widgets::PointerEvent& e) override;
     void OnDrag(const engine::widgets::PointerEvent& e) override;
     void OnEndDrag(const engine::widgets::PointerEvent& e) override;
+    /// A greyed button takes no click; one that is empty still opens the mini store before the run.
+    void OnPointerClick(const engine::widgets::PointerEvent& e) override;
 
     static void Describe(engine::Type<PowerUpButtons>& t);
 

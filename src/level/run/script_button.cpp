@@ -28,6 +28,7 @@
 #include "level/knight/player_input.h"
 #include "level/knight/player_script.h"
 #include "level/run/checkpoints.h"
+#include "menus/characters/character_change.h"
 #include "menus/startup/load_script.h"
 #include "services/ad_controller.h"
 #include "services/ad_script.h"
@@ -550,10 +551,10 @@ engine::Routine ScriptButton::NextLevelProcess(bool bySkip) {
     }
     const LevelAsset* previous = LevelDatabase::GetAsset(next->Id() - 1);
     if (previous && next->RequiredCharacter() != previous->RequiredCharacter()) {
-        const CharacterAsset* currentCharacter = CharacterDatabase::CurrentCharacter();
-        // The question that offers the change comes with the character choice of the world map; until
-        // then a level that needs another character is reached from the map.
-        if (!currentCharacter || currentCharacter->Id() != next->RequiredCharacter()) {
+        bool switched = false;
+        co_await CharacterChange::ChageCharacterToNeeded(next->RequiredCharacter(),
+                                                         [&switched](bool answer) { switched = answer; });
+        if (!switched) {
             LoadScript::LoadMundo();
             co_return;
         }

@@ -37,8 +37,18 @@ public:
     /// caller's own routine (`co_await`), so it runs on the caller's object in any scene.
     static engine::Routine ChageCharacterToNeeded(int32_t requiredCharacter, std::function<void(bool)> proceed,
                                                   std::function<void()> falseCheck = {});
+    /// Opens the scene's character cards.
+    void ShowCards();
     /// The Black Knight, the Jester or the Iron Jester is owned.
     static bool IsOtherAvailableCharacter();
 
     static void Describe(engine::Type<CharacterChange>& t);
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// Every stand figure animates for a moment, then only the active one idles.
+    engine::Routine PrepareModels();
+    void ShowModels();
 };

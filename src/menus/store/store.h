@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/date_time.h"
 #include "core/interactable.h"
+#include "core/inventory_script.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -33,26 +35,62 @@ public:
     void LevelUpShield();
 
     static void Describe(engine::Type<Store>& t);
+
+protected:
+    /// Every store window sets itself as the instance when created.
+    static void SetInstance(Store* store);
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Enabled once before the first frame, when the window still hides itself: no sound then.
+    bool started_ = false;
+
+private:
+    void BuyPack(PowerUp p, int32_t amount);
+    void LevelUp(PowerUp p);
+    void Play(const std::shared_ptr<engine::AudioClip>& clip);
+
+    bool hasHud = false;
 };
 
 /// The in-level mini store.
 class LojaSlim : public Store {
 public:
     enum class Screen : int32_t { Fast = 0, Teleport = 1, Slow = 2, Shield = 3, PowerUp = 4 };
+
+    engine::Ref<engine::Object> fastScreen, teleportScreen, slowScreen, shieldScreen;
+    /// The power-up list.
+    engine::Ref<engine::Object> screenPowerUp;
+    Screen activeScreen = Screen::PowerUp;
+
     /// Opens on a power-up's screen (0 to 3) or the list (4), with the game clock stopped.
     void OpenScreen(int32_t screen);
     void CloseAll();
 
     static void Describe(engine::Type<LojaSlim>& t);
+
+protected:
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+private:
+    /// The screen object of a value 0 to 4.
+    engine::Ref<engine::Object>& ScreenObject(Screen s);
 };
 
 /// The world map's opener of the main store.
 class OpenLojaScreen : public engine::Component, public IInteractable {
 public:
+    /// The main store's window; the map's store window when not set.
     engine::Ref<engine::Object> lojaScreen;
+    /// Local date and time of the opening.
+    core::DateTime openTime;
+    /// A visit longer than this is reported, in seconds.
+    static constexpr double kReportedVisit = 3;
 
     void Interact() override;
     void CloseLoja();
+    engine::Object* Window() const;
 
     static void Describe(engine::Type<OpenLojaScreen>& t);
 };
