@@ -16,6 +16,7 @@
 #include "engine/audio/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/sprite_renderer.h"
+#include "menus/characters/character_change.h"
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
@@ -69,8 +70,9 @@ protected:
         engine::InstallPhysics(eng);
         engine::InstallAnimation(eng);
         std::vector<std::string> build;
-        for (const char* s : {"Splash 1", "Splash 2", "hq", "loadScene", "Mundo", "Tutorial", "LevelBase", "Levels",
-                              "levels/w1c0c0l1", "levels/w1c0c0l2", "levels/w1c0c0l3", "levels/w1c0c0l4"})
+        for (const char* s :
+             {"Splash 1", "Splash 2", "hq", "loadScene", "Mundo", "Tutorial", "LevelBase", "Levels", "levels/w1c0c0l1",
+              "levels/w1c0c0l2", "levels/w1c0c0l3", "levels/w1c0c0l4", "levels/w1c1c0l1"})
             build.push_back(std::string("scenes/") + s + ".yaml");
         eng.world().SetBuild(build);
         MenuInput::SetStopAllInteraction(false);
@@ -357,6 +359,48 @@ TEST_F(LevelsTest, BonusLevelAsksForAVideoAgainAfterTheDialogWasClosed) {
     EXPECT_EQ(DialogTitle(), "BONUS LEVEL");
     EXPECT_TRUE(LoadScript::sceneNames.empty());
 }
+
+struct CharacterCase {
+    const char* name;
+    int character;  // the chapter list of the level, whose first level it is
+    Characters active;
+    bool asked;
+};
+
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << c.name; }
+
+// One case a test: a level that goes on loads, and the loading scene replaces the map.
+class CharacterQuestionTest : public LevelsTest, public ::testing::WithParamInterface<CharacterCase> {};
+
+TEST_P(CharacterQuestionTest, PlayAsksForTheNeededCharacterOnlyWhenTheActiveOneCannotPlayTheLevel) {
+    const CharacterCase& c = GetParam();
+    Open();
+    CharacterChange::SetActiveChar(c.active);
+    window->OpenStageInfo(WorldDatabase::PeekLevelAt(1, c.character, 0, 1));
+    LoadScript::sceneNames.clear();
+    window->playBtn->Press();
+    Step();
+    EXPECT_EQ(DialogTitle() == "Wrong Character", c.asked);
+    EXPECT_EQ(LoadScript::sceneNames.empty(), c.asked);
+    if (!c.asked) return;
+    // Refused: the window stays with the same character, and play can be asked again.
+    PressDialogClose();
+    Seconds(0.5);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FALSE(window->Requesting());
+    EXPECT_EQ(CharacterChange::ActiveChar(), c.active);
+    window->playBtn->Press();
+    EXPECT_EQ(DialogTitle(), "Wrong Character");
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterQuestionTest,
+                         ::testing::Values(
+                             // A later character plays the levels of those before him.
+                             CharacterCase{"BlackKnightLevelWithTheJester", 1, Jester, false},
+                             CharacterCase{"BlackKnightLevelWithTheKnight", 1, Knight, true},
+                             // The Chubby Knight plays the levels that ask for nobody.
+                             CharacterCase{"KnightLevelWithTheChubbyKnight", 0, ChubbyKnight, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Tours ----
 
