@@ -51,7 +51,7 @@ public:
     /// The level's pause sounds: 0 on resume, 1 on pause.
     std::vector<std::shared_ptr<engine::AudioClip>> audio;
 
-    // The option icons, off then on.
+    // The option icons: controls normal, inverted; gyroscope off, on; invincible mode on, off.
     std::array<Picture, 2> ControllerSprites;
     std::array<Picture, 2> GyroscopeSprites;
     std::array<Picture, 2> InvincibleModeSprites;

@@ -18,6 +18,12 @@
 #include "menus/levels/level_script.h"
 #include "menus/levels/levels_showcase.h"
 #include "menus/levels/stage_info_script.h"
+#include "menus/settings/challenges.h"
+#include "menus/settings/credit_screen_gui.h"
+#include "menus/settings/game_options.h"
+#include "menus/settings/little_knight_script.h"
+#include "menus/settings/settings_tab.h"
+#include "menus/settings/statistics_screen.h"
 #include "menus/startup/comic_strip.h"
 #include "menus/startup/generate_settings.h"
 #include "menus/startup/hq_button_script.h"
@@ -87,6 +93,16 @@ void RegisterMenuTypes() {
     r.Component<GuidedTour>("GuidedTour");
     r.Component<WaitTillPress>("WaitTillPress");
     r.Component<LevelsShowcase>("LevelsShowcase");
+    // Settings: the window, the options panel and its mascot, statistics, credits, challenge slots.
+    r.Enum<SettingsTab::SettingsScreen>("SettingsTab.SettingsScreen", {{"Main", 0}, {"Options", 1}, {"Game", 2}});
+    r.Record<SettingsTab::CheckButton>("SettingsTab.CheckButton");
+    r.Component<SettingsTab>("SettingsTab");
+    r.Component<GameOptions>("GameOptions");
+    r.Component<littleKnightScript>("littleKnightScript");
+    r.Component<StatisticsScreen>("StatisticsScreen");
+    r.Record<CreditScreenGUI::CreditLine>("CreditScreenGUI.CreditLine");
+    r.Component<CreditScreenGUI>("CreditScreenGUI");
+    r.Component<Challenges>("Challenges");
 }
 
 }  // namespace menus

@@ -1,8 +1,11 @@
 #include "ui/register.h"
 
 #include "core/stock_hooks.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/type.h"
 #include "ui/alpha_ping_pong.h"
+#include "ui/block_button.h"
+#include "ui/block_conditions.h"
 #include "ui/button_aids.h"
 #include "ui/call_pop_up.h"
 #include "ui/close_by_time.h"
@@ -82,6 +85,11 @@ void RegisterUiTypes() {
     r.Record<PaginatorPage>("PaginatorPage");
     r.Component<MenuInput>("MenuInput");
     r.Component<PaginatorControl>("PaginatorControl");
+    // Self-blocking buttons and their conditions.
+    r.Record<Torvane::BlockConditions::CharacterCondition>("CharacterCondition");
+    engine::Assets::SetLoader<Torvane::BlockConditions::Condition>(Torvane::BlockConditions::LoadCondition);
+    r.Component<BlockButton>("BlockButton");
+    r.Component<BlockButtonWithMessage>("BlockButtonWithMessage");
 }
 
 void InstallStockHooks() { core::StockHooks::Set(std::make_unique<UiStockHooks>()); }

@@ -4,6 +4,7 @@
 #include "content_fixture.h"
 #include "core/pref_keys.h"
 #include "core/settings.h"
+#include "engine/render/texture.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -78,6 +79,9 @@ TEST_F(ContentTest, TheWorldTreeKeepsEveryRule) {
 
 TEST_F(ContentTest, CharactersCamerasAndRules) {
     UseGameContent();
+    // The rules name the options' pictures; the core draws nothing, so each reads as a blank one.
+    engine::Assets::SetLoader<engine::render::Sprite>(
+        [](const std::string&) { return std::make_shared<engine::render::Sprite>(); });
     ASSERT_NE(CharacterDatabase::Instance(), nullptr);
     ASSERT_EQ(CharacterDatabase::GetAssetCount(), 5);
     for (int c = Knight; c <= ChubbyKnight; ++c) {

@@ -14,9 +14,12 @@ done
 printf 'monkey 30\nstate\n' >"$work/level.play"
 "$playtest" --seed 5 --level w1c0c0l1 --data-dir "$work/level" "$work/level.play" >/dev/null 2>"$work/level.log" ||
     { cat "$work/level.log"; exit 1; }
-# After the monkey, the map still leads on: to the first castle, and a new player's way in is the
-# tutorial's icon.
-printf 'monkey 10\nuntil scene Mundo\nwait 9\ntap World1\nwait 3\ntap Castle0\nwait 9\ntap Tutorial\nuntil scene Tutorial\n' >"$work/after.play"
-"$playtest" --seed 9 --scene Mundo --data-dir "$work/after" "$work/after.play" >/dev/null 2>"$work/after.log" ||
-    { cat "$work/after.log"; exit 1; }
+# After the monkey, and a relaunch, the map still leads on: into the first castle, where a new
+# player's way in is the tutorial's icon.
+printf 'monkey 10\nstate\n' >"$work/after.play"
+printf 'until scene Mundo\nwait 3\ntap Castle0\nwait 9\ntap Tutorial\nuntil scene Tutorial\n' >"$work/again.play"
+for run in after again; do
+    "$playtest" --seed 9 --scene Mundo --data-dir "$work/after" "$work/$run.play" >/dev/null 2>"$work/$run.log" ||
+        { cat "$work/$run.log"; exit 1; }
+done
 echo "monkey: ok"

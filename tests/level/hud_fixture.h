@@ -17,6 +17,7 @@
 #include "level/knight/player_script.h"
 #include "level/register.h"
 #include "level/run/checkpoints.h"
+#include "menus/register.h"
 #include "ui/register.h"
 
 class HudTest : public GameContentTest {
@@ -29,6 +30,7 @@ protected:
         RegisterCoreTypes();
         ui::RegisterUiTypes();
         level::RegisterLevelTypes();
+        menus::RegisterMenuTypes();  // the pause screen's options panel
         engine::InstallWidgets(eng);
         eng.world().SetBuild({"scenes/empty.yaml"});
         ASSERT_NE(eng.world().LoadSceneNow("empty"), nullptr);

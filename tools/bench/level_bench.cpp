@@ -7,9 +7,11 @@
 
 #include "app/game.h"
 #include "core/settings.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "level/hub/ingame_manager.h"
 #include "level/knight/player_input.h"
@@ -119,5 +121,25 @@ void PressToMotion(benchmark::State& state) {
 BENCHMARK(PressToMotion)->Arg(30)->Arg(60)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// The level's load, its own scene and the shared level scene beside it, with the asset cache emptied
+/// first (models, sprites, sounds and all), through its first frame.
+void LevelLoad(benchmark::State& state) {
+    RunningLevel level(30);
+    if (!level.Ok()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    auto& world = engine::World::Current();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Assets::ClearCache();
+        state.ResumeTiming();
+        world.LoadSceneNow(kLevel);
+        world.LoadSceneNow("LevelBase", engine::LoadMode::Additive);
+        level.Frame(true);
+    }
+}
+BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// An event with one bool, bound in content like a button's click. A bound call that gives no argument
+// of its own receives the raised value ("Object.SetActive" shows or hides its target by it).
+//   OnInvincibleMode:
+//     - {target: /Level/Shield, call: Object.SetActive}
+//     - {target: /Hud, call: Badge.Show, arg: true}   # always true
+#include <vector>
+
+#include "engine/scene/binding.h"
+#include "engine/scene/codec.h"
+
+class BooleanEvent {
+public:
+    struct Call {
+        engine::BoundCall bound;
+        /// The call takes the raised value, not an argument of its own.
+        bool dynamic = false;
+    };
+    std::vector<Call> calls;
+
+    void Invoke(bool value) const;
+    bool Empty() const { return calls.empty(); }
+};
+
+template <>
+struct engine::Codec<BooleanEvent> {
+    static void Read(const YAML::Node& n, BooleanEvent& out, LoadContext& ctx);
+};
