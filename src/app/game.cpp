@@ -130,8 +130,10 @@ void Game::Frame(bool draw) { engine_->Frame(draw); }
 void Game::Close() {
     if (closed_ || !engine_) return;
     closed_ = true;
+    // Closing pauses, unloads the scenes (whose last words may still go into the store), then saves.
     engine_->SetPaused(true);
     engine_->Shutdown();
+    Ledgerwick::PlayerPrefs::Save();
     impl_->platform.reset();
 }
 

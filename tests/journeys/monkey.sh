@@ -14,10 +14,15 @@ done
 printf 'monkey 30\nstate\n' >"$work/level.play"
 "$playtest" --seed 5 --level w1c0c0l1 --data-dir "$work/level" "$work/level.play" >/dev/null 2>"$work/level.log" ||
     { cat "$work/level.log"; exit 1; }
-# After the monkey, and a relaunch, the map still leads on: into the first castle, where a new
-# player's way in is the tutorial's icon.
+# After the monkey and a relaunch, ordinary taps still lead on. The first visit gave the starter stock,
+# so the king's store tour comes first; then the first castle, where a player who has not yet been
+# through the tutorial finds its icon.
 printf 'monkey 10\nstate\n' >"$work/after.play"
-printf 'until scene Mundo\nwait 3\ntap Castle0\nwait 9\ntap Tutorial\nuntil scene Tutorial\n' >"$work/again.play"
+{
+    echo "until scene Mundo"
+    for _ in 1 2 3 4; do printf 'until text Press to continue\nwait 0.3\ntap Press to continue\n'; done
+    printf 'wait 2\ntap Castle0\nwait 4\ntap Tutorial\nuntil scene Tutorial\n'
+} >"$work/again.play"
 for run in after again; do
     "$playtest" --seed 9 --scene Mundo --data-dir "$work/after" "$work/$run.play" >/dev/null 2>"$work/$run.log" ||
         { cat "$work/$run.log"; exit 1; }
