@@ -1,6 +1,8 @@
 // Level selection on the world map: the unlock pass over world 1's board, a tap on an icon, the stage
 // window's figures, challenges, stars and play request, and the guided tours.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/audio/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/sprite_renderer.h"
+#include "menus/characters/character_change.h"
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
@@ -22,6 +25,7 @@
 #include "menus_fixture.h"
 #include "ui/menu_input.h"
 #include "ui/pop_up.h"
+#include "ui/transform_animation.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -66,8 +70,9 @@ protected:
         engine::InstallPhysics(eng);
         engine::InstallAnimation(eng);
         std::vector<std::string> build;
-        for (const char* s : {"Splash 1", "Splash 2", "hq", "loadScene", "Mundo", "Tutorial", "LevelBase", "Levels",
-                              "levels/w1c0c0l1", "levels/w1c0c0l2", "levels/w1c0c0l3", "levels/w1c0c0l4"})
+        for (const char* s :
+             {"Splash 1", "Splash 2", "hq", "loadScene", "Mundo", "Tutorial", "LevelBase", "Levels", "levels/w1c0c0l1",
+              "levels/w1c0c0l2", "levels/w1c0c0l3", "levels/w1c0c0l4", "levels/w1c1c0l1"})
             build.push_back(std::string("scenes/") + s + ".yaml");
         eng.world().SetBuild(build);
         MenuInput::SetStopAllInteraction(false);
@@ -355,6 +360,48 @@ TEST_F(LevelsTest, BonusLevelAsksForAVideoAgainAfterTheDialogWasClosed) {
     EXPECT_TRUE(LoadScript::sceneNames.empty());
 }
 
+struct CharacterCase {
+    const char* name;
+    int character;  // the chapter list of the level, whose first level it is
+    Characters active;
+    bool asked;
+};
+
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << c.name; }
+
+// One case a test: a level that goes on loads, and the loading scene replaces the map.
+class CharacterQuestionTest : public LevelsTest, public ::testing::WithParamInterface<CharacterCase> {};
+
+TEST_P(CharacterQuestionTest, PlayAsksForTheNeededCharacterOnlyWhenTheActiveOneCannotPlayTheLevel) {
+    const CharacterCase& c = GetParam();
+    Open();
+    CharacterChange::SetActiveChar(c.active);
+    window->OpenStageInfo(WorldDatabase::PeekLevelAt(1, c.character, 0, 1));
+    LoadScript::sceneNames.clear();
+    window->playBtn->Press();
+    Step();
+    EXPECT_EQ(DialogTitle() == "Wrong Character", c.asked);
+    EXPECT_EQ(LoadScript::sceneNames.empty(), c.asked);
+    if (!c.asked) return;
+    // Refused: the window stays with the same character, and play can be asked again.
+    PressDialogClose();
+    Seconds(0.5);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_FALSE(window->Requesting());
+    EXPECT_EQ(CharacterChange::ActiveChar(), c.active);
+    window->playBtn->Press();
+    EXPECT_EQ(DialogTitle(), "Wrong Character");
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterQuestionTest,
+                         ::testing::Values(
+                             // A later character plays the levels of those before him.
+                             CharacterCase{"BlackKnightLevelWithTheJester", 1, Jester, false},
+                             CharacterCase{"BlackKnightLevelWithTheKnight", 1, Knight, true},
+                             // The Chubby Knight plays the levels that ask for nobody.
+                             CharacterCase{"KnightLevelWithTheChubbyKnight", 0, ChubbyKnight, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Tours ----
 
 struct TourCase {
@@ -397,10 +444,18 @@ TEST_F(LevelsTest, StoreTourShowsItsFourMessagesOneAtATimeAndIsSavedAsDone) {
     ASSERT_NE(eng.world().LoadSceneNow("Levels"), nullptr);
     auto* wait = eng.world().FindOfType<WaitTillPress>();
     ASSERT_NE(wait, nullptr);
+    WorldMove& map = engine::Object::Create("MapHub").Add<WorldMove>();
+    map.worldIndex = 2;
     Step();
     ASSERT_TRUE(GuidedTour::Touring());
-    ASSERT_FALSE(std::filesystem::exists(PlayerPrefs::FileName()));
+    const Telas after[] = {Telas::Loja, Telas::CharacterSelection, Telas::CameraSelection, Telas::World};
+    auto saved = [] {
+        std::ifstream f(PlayerPrefs::FileName(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    std::string before;
     for (int i = 0; i < 4; ++i) {
+        if (i == 3) before = saved();
         Seconds(1.5);
         ASSERT_TRUE(wait->window->ActiveSelf()) << "message " << i;
         for (int m = 0; m < 4; ++m) EXPECT_EQ(wait->tourMessages[static_cast<size_t>(m)]->ActiveSelf(), m == i);
@@ -410,10 +465,31 @@ TEST_F(LevelsTest, StoreTourShowsItsFourMessagesOneAtATimeAndIsSavedAsDone) {
         Seconds(0.15);
         EXPECT_FALSE(wait->window->ActiveSelf() && wait->tourMessages[static_cast<size_t>(i)]->ActiveSelf())
             << "the tour moved on";
+        EXPECT_EQ(map.currentScreen, after[i]) << "message " << i;
     }
+    EXPECT_EQ(map.worldIndex, 0) << "the tour ends before the first castle";
     Seconds(1.5);
     EXPECT_FALSE(GuidedTour::Touring());
     EXPECT_FALSE(wait->object().ActiveSelf());
     EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::TDM_SECONDACCESS), 3);
-    EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::FileName())) << "the end of the tour is saved at once";
+    EXPECT_NE(saved(), before) << "the end of the tour is saved at once";
+}
+
+TEST_F(LevelsTest, ArrowsStopAtTheEndsOfTheShownWorldsIcons) {
+    Open();
+    hub->worlds.resize(2);  // a padlocked second world, with no icons
+    struct Case {
+        int world, position;  // the shown world, and the icon entered in world 1
+        bool prev, next;
+    } cases[] = {{0, 0, false, true}, {0, 40, true, true}, {0, 95, true, false}, {1, 40, true, false}};
+    for (const Case& c : cases) {
+        hub->worldIndex = c.world;
+        Icon(c.position).canBeUnlocked = true;
+        Icon(c.position).isUnlocked = true;
+        Icon(c.position).VerifyCanEnterLevel();
+        ASSERT_TRUE(window->IsOpen());
+        EXPECT_EQ(window->prevBtn->IsInteractable(), c.prev) << c.world << " " << c.position;
+        EXPECT_EQ(window->nextBtn->IsInteractable(), c.next) << c.world << " " << c.position;
+        EXPECT_EQ(window->nextBtn->object().Get<TransformAnimation>()->Enabled(), c.next);
+    }
 }

@@ -154,7 +154,11 @@ engine::Routine GuidedTour::StoreTour() {
     const Step steps[] = {
         {Telas::Loja, 0}, {Telas::CharacterSelection, 0}, {Telas::CameraSelection, kCameraExtra}, {Telas::World, 0}};
     for (int32_t i = 0; i < 4; ++i) {
-        if (i > 0) PlayKingSound();
+        if (i > 0) {
+            PlayKingSound();
+            // The bar's own entrance, played as the map opens, may have brought it back meanwhile.
+            if (paginator) paginator->PaginatorShow(false);
+        }
         co_await Poll(i);
         if (WorldMove* hub = WorldMove::Existing()) {
             hub->currentScreen = steps[i].screen;

@@ -46,7 +46,7 @@ public:
     /// Board units from one page's centre to the next.
     float pageSpacing = 16;
     /// From one icon's centre to the next along a row, and from row to row.
-    glm::vec2 iconSpacing{2.9f, 1.92f};
+    glm::vec2 iconSpacing{2.75f, 1.92f};
     /// The bonus level stands apart from its row by this much more.
     float bonusGap = 0.5f;
     /// Where the grid's centre stands on a page.

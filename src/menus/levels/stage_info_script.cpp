@@ -249,10 +249,13 @@ void StageInfoScript::SetArrow(engine::widgets::Button* button, bool on) {
     if (!button) return;
     button->SetInteractable(on);
     if (auto* pulse = button->object().Get<TransformAnimation>()) {
-        if (on)
+        if (on) {
             pulse->SetEnabled(true);
-        else
+        } else {
+            // Back to its rest size, and still.
             pulse->Stop();
+            pulse->SetEnabled(false);
+        }
     }
 }
 
