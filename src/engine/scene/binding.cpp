@@ -65,7 +65,8 @@ void ReadCall(const YAML::Node& n, Binding& out, LoadContext& ctx) {
             if (opName != "SetActive") c.Fail(fmt::format("an object's own operation is SetActive, not '{}'", opName));
             BoundCall& bc = out.calls[index];
             bc.activate = o;
-            bc.arg = ArgFromYaml(arg, "bool", c);
+            bc.takesValue = out.valueKind == "bool" && (!arg || arg.IsNull());
+            if (!bc.takesValue) bc.arg = ArgFromYaml(arg, "bool", c);
             return;
         }
         const OperationInfo* op = nullptr;
@@ -82,25 +83,40 @@ void ReadCall(const YAML::Node& n, Binding& out, LoadContext& ctx) {
         BoundCall& bc = out.calls[index];
         bc.target = comp;
         bc.op = op;
+        if (!out.valueKind.empty() && (!arg || arg.IsNull()) && op->argKind != "none") {
+            if (op->argKind != out.valueKind)
+                c.Fail(
+                    fmt::format("'{}' takes {}, not the event's {}: give it an arg", call, op->argKind, out.valueKind));
+            bc.takesValue = true;
+            return;
+        }
         bc.arg = ArgFromYaml(arg, op->argKind, c);
     });
 }
 
 }  // namespace
 
-void Binding::Invoke() const {
+namespace {
+
+void InvokeAll(const std::vector<BoundCall>& calls, const OperationArg* value) {
     // A copy: a call may change the binding's owner.
     const std::vector<BoundCall> copy = calls;
     for (const BoundCall& bc : copy) {
+        const OperationArg& arg = value && bc.takesValue ? *value : bc.arg;
         if (Object* o = bc.activate.Get()) {
-            o->SetActive(ArgAs<bool>(bc.arg));
+            o->SetActive(ArgAs<bool>(arg));
             continue;
         }
         Component* c = bc.target.Get();
         if (!c || !bc.op) continue;
-        RunMoment(*c, bc.op->name.c_str(), [&] { bc.op->invoke(c->Type()->self(c), bc.arg); });
+        RunMoment(*c, bc.op->name.c_str(), [&] { bc.op->invoke(c->Type()->self(c), arg); });
     }
 }
+
+}  // namespace
+
+void Binding::Invoke() const { InvokeAll(calls, nullptr); }
+void Binding::Invoke(const OperationArg& value) const { InvokeAll(calls, &value); }
 
 void Binding::Add(Component& target, std::string_view operation, OperationArg arg) {
     const OperationInfo* op = target.Type() ? target.Type()->FindOperation(operation) : nullptr;

@@ -4,25 +4,16 @@
 //   OnInvincibleMode:
 //     - {target: /Level/Shield, call: Object.SetActive}
 //     - {target: /Hud, call: Badge.Show, arg: true}   # always true
-#include <vector>
-
 #include "engine/scene/binding.h"
 #include "engine/scene/codec.h"
 
-class BooleanEvent {
+class BooleanEvent : public engine::Binding {
 public:
-    struct Call {
-        engine::BoundCall bound;
-        /// The call takes the raised value, not an argument of its own.
-        bool dynamic = false;
-    };
-    std::vector<Call> calls;
-
-    void Invoke(bool value) const;
-    bool Empty() const { return calls.empty(); }
+    BooleanEvent() { valueKind = "bool"; }
+    void Invoke(bool value) const { Binding::Invoke(engine::OperationArg(value)); }
 };
 
 template <>
 struct engine::Codec<BooleanEvent> {
-    static void Read(const YAML::Node& n, BooleanEvent& out, LoadContext& ctx);
+    static void Read(const YAML::Node& n, BooleanEvent& out, LoadContext& ctx) { Codec<Binding>::Read(n, out, ctx); }
 };
