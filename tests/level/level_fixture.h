@@ -25,6 +25,8 @@
 
 class LevelTest : public ::testing::Test {
 protected:
+    /// The window the level is played in.
+    int width_ = 1280, height_ = 720;
     /// Starts the game in `key`: a level of the game (w1c0c0l1) or a test track of tests/fixtures/level.
     void StartLevel(const std::string& key, int character = -1) {
         namespace fs = std::filesystem;
@@ -61,8 +63,8 @@ protected:
         options.level = key;
         options.seedGiven = true;
         options.seed = 7;
-        options.width = 1280;
-        options.height = 720;
+        options.width = width_;
+        options.height = height_;
         game_ = std::make_unique<app::Game>(options, clock_, app::Game::Display::Offscreen);
         ASSERT_TRUE(game_->Start());
         // Chosen before the knight first runs, which reads it.

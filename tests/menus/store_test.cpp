@@ -4,7 +4,9 @@
 
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
+#include "engine/widgets/rect_transform.h"
 #include "menus/store/loja_screen.h"
 #include "menus/store/loja_upgrade_bar.h"
 #include "menus/store/store_prices.h"
@@ -269,6 +271,38 @@ TEST_F(StoreTest, TheMiniStoreSellsFromTheSameList) {
     EXPECT_EQ(InventoryScript::Coin(), 0);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(engine::Time::TimeScale(), 0) << "the dialog gives back the store's stopped clock";
+}
+
+TEST_F(StoreTest, TheHeaderGivesTheTabsThePillAndTheCrossRoomAtEveryWidth) {
+    auto rect = [this](const std::string& path) {
+        return Get<engine::widgets::RectTransform>("/Store/Window/Frame/" + path).CanvasRect();
+    };
+    Open();
+    for (const auto& [width, height] : {std::pair{960, 720}, {1280, 720}, {1680, 720}}) {
+        engine::render::Screen::SetSize(width, height);
+        Step();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        std::vector<std::string> parts = {"Coins", "Coins/Icon", "Close"};
+        float captionSize = 0;
+        for (int t = 0; t < 5; ++t) {
+            const std::string tab = "Tab" + std::to_string(t);
+            parts.push_back(tab);
+            auto& caption = Get<engine::widgets::Label>("/Store/Window/Frame/" + tab + "/Text");
+            EXPECT_TRUE(caption.Layout().fits) << caption.Text() << " at " << size;
+            if (t == 0) captionSize = caption.UsedSize();
+            EXPECT_EQ(caption.UsedSize(), captionSize) << caption.Text() << " at " << size;
+        }
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                if (parts[b].rfind(parts[a] + "/", 0) == 0) continue;  // the pill and its own coin
+                EXPECT_TRUE(rect(parts[a]).Intersect(rect(parts[b])).Empty())
+                    << parts[a] << " on " << parts[b] << " at " << size;
+            }
+        const float canvasWidth = Get<engine::widgets::RectTransform>("/Store/Window").CanvasRect().Size().x;
+        EXPECT_LE(rect("Close").max.x, canvasWidth) << "the cross on the screen at " << size;
+        EXPECT_GE(rect("Tab0").min.x, 0) << size;
+    }
+    engine::render::Screen::SetSize(1280, 720);
 }
 
 }  // namespace

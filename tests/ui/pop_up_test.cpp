@@ -233,4 +233,22 @@ TEST_F(DialogTest, StockBannersMakeTheirOwnerWhenNoSceneHasOne) {
     EXPECT_TRUE(PopUpScript::Instance()->object().Find("Amounts/Coin")->ActiveSelf());
 }
 
+TEST_F(DialogTest, EveryTitleFitsItsRibbonOnOneLineAndOnlyALongOneShrinks) {
+    PopUp::Display("Coin Alert!", "Message", {});
+    Step(2);
+    engine::widgets::Label& title = *Window().title;
+    title.Layout();
+    EXPECT_EQ(title.UsedSize(), title.maxSize) << "a short title keeps the ribbon's full size";
+    for (const char* text :
+         {"Character not available!", "BONUS LEVEL unlocked!", "Congratulations!", "Wrong Character", "Reset Progress",
+          "Coming Soon!", "LOCKED LEVEL!", "Chapter locked", "BONUS LEVEL", "Buy 200 Teleport?", "Upgrade Teleport?",
+          "<indent=10%>The Game Would Like to Send you Notifications"}) {
+        PopUp::Display(text, "Message", {});
+        Step(2);
+        const engine::widgets::TextLayout& layout = title.Layout();
+        EXPECT_EQ(layout.lines, 1) << text;
+        EXPECT_TRUE(layout.fits) << text;
+    }
+}
+
 }  // namespace

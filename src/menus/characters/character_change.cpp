@@ -120,8 +120,9 @@ void CharacterChange::OnChangeOfCharacter(int32_t _selectedChar, bool showNotifi
 engine::Routine CharacterChange::ChageCharacterToNeeded(int32_t requiredCharacter, std::function<void(bool)> proceed,
                                                         std::function<void()> falseCheck) {
     const Characters active = ActiveChar();
-    // A character plays the levels of those before him; the Chubby Knight plays only his own.
-    const bool satisfies = active != ChubbyKnight && active >= requiredCharacter;
+    // Any of the Black Knight, the Jester and the Iron Jester may play a Black Knight level; a jester's level is
+    // played by that very jester only.
+    bool satisfies = false;
     const char* question = nullptr;
     switch (requiredCharacter) {
         case Knight:
@@ -131,12 +132,15 @@ engine::Routine CharacterChange::ChageCharacterToNeeded(int32_t requiredCharacte
             if (proceed) proceed(active == ChubbyKnight);
             co_return;
         case BlackKnight:
+            satisfies = active == BlackKnight || active == Jester || active == IronJester;
             question = "You need the Black Knight in this level. Do you wanna change character?";
             break;
         case Jester:
+            satisfies = active == Jester;
             question = "You need the Jester to play this level. Do you wanna switch character?";
             break;
         case IronJester:
+            satisfies = active == IronJester;
             question = "You need the Iron Jester to play this level. Do you wanna switch character?";
             break;
         default:
