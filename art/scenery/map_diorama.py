@@ -17,8 +17,9 @@ DOOR_DISTANCE = 6.0     # the knight's spot in front of a station (on the ring r
 CAMERA_DISTANCE = 22.0  # the camera's pivot in front of a station
 CAMERA_HEIGHT = 7.0
 CAMERA_PITCH = 8.0      # degrees, looking down
-LOOKOUT_CAMERA_HEIGHT = 9.0
+LOOKOUT_CAMERA_HEIGHT = 10.5
 LOOKOUT_CAMERA_PITCH = 0.0
+LOOKOUT_CAMERA_DISTANCE = 27.0
 # Inside a castle the camera rises 10 over the door and looks up this much, so that the board floats
 # in the sky over the keep.
 DOOR_PITCH = -25.0
@@ -92,9 +93,9 @@ def station_head(w, name, tag=None, collider=None):
         w(4, "- {type: BoxCollider, size: %s, center: %s}" % (vec(*size), vec(*center)))
 
 
-def station_places(w, pivot_name="CameraPivot", height=CAMERA_HEIGHT, pitch=CAMERA_PITCH):
+def station_places(w, pivot_name="CameraPivot", height=CAMERA_HEIGHT, pitch=CAMERA_PITCH, distance=CAMERA_DISTANCE):
     marker(w, 4, "DoorPosition", (0, 0, -DOOR_DISTANCE), (DOOR_PITCH, 0, 0))
-    marker(w, 4, pivot_name, (0, height, -CAMERA_DISTANCE), (pitch, 0, 0))
+    marker(w, 4, pivot_name, (0, height, -distance), (pitch, 0, 0))
 
 
 def castle(w, index, name, mesh):
@@ -229,9 +230,9 @@ def main():
     station_head(w, "Lookout")
     w(3, "children:")
     model(w, 4, "Tower", "map/map_lookout", scale=(0.95, 0.95, 0.95))
-    # Seen from higher and a little more level, the lookout's cabin stands clear of the king's window
-    # at the top of the screen.
-    station_places(w, "LookoutPivot", LOOKOUT_CAMERA_HEIGHT, LOOKOUT_CAMERA_PITCH)
+    # Seen from higher, farther and level, the lookout's cabin stands clear of the king's window at the
+    # top of the screen.
+    station_places(w, "LookoutPivot", LOOKOUT_CAMERA_HEIGHT, LOOKOUT_CAMERA_PITCH, LOOKOUT_CAMERA_DISTANCE)
     # The settings signboard, by the road between the store and the first castle.
     a = math.radians(135)
     w(2, "- name: Signboard")
