@@ -17,6 +17,9 @@ DOOR_DISTANCE = 6.0     # the knight's spot in front of a station (on the ring r
 CAMERA_DISTANCE = 22.0  # the camera's pivot in front of a station
 CAMERA_HEIGHT = 7.0
 CAMERA_PITCH = 8.0      # degrees, looking down
+LOOKOUT_CAMERA_HEIGHT = 10.5
+LOOKOUT_CAMERA_PITCH = 0.0
+LOOKOUT_CAMERA_DISTANCE = 27.0
 # Inside a castle the camera rises 10 over the door and looks up this much, so that the board floats
 # in the sky over the keep.
 DOOR_PITCH = -25.0
@@ -90,13 +93,13 @@ def station_head(w, name, tag=None, collider=None):
         w(4, "- {type: BoxCollider, size: %s, center: %s}" % (vec(*size), vec(*center)))
 
 
-def station_places(w, pivot_name="CameraPivot"):
+def station_places(w, pivot_name="CameraPivot", height=CAMERA_HEIGHT, pitch=CAMERA_PITCH, distance=CAMERA_DISTANCE):
     marker(w, 4, "DoorPosition", (0, 0, -DOOR_DISTANCE), (DOOR_PITCH, 0, 0))
-    marker(w, 4, pivot_name, (0, CAMERA_HEIGHT, -CAMERA_DISTANCE), (CAMERA_PITCH, 0, 0))
+    marker(w, 4, pivot_name, (0, height, -distance), (pitch, 0, 0))
 
 
 def castle(w, index, name, mesh):
-    station_head(w, name, "Mundo", ((15, 16, 10), (0, 8, 0.6)))
+    station_head(w, name, "Mundo", ((15, 9.5, 10), (0, 4.75, 0.6)))
     w(3, "children:")
     model(w, 4, "Castle", "map/" + mesh)
     # The door: the leaf hangs on its left hinge in the gateway; the clips swing it inward.
@@ -215,6 +218,7 @@ def main():
         castle(w, i, name, mesh)
     station_head(w, "Store", "BannerBT", ((11, 9, 7), (0, 4, 0)))
     # A tap on the stall opens the map's store window (the opener finds it when given none).
+    w(4, "# A tap on the stall opens the map's store window (the opener finds it when given none).")
     w(4, "- OpenLojaScreen")
     w(3, "children:")
     model(w, 4, "Stall", "map/map_stall", scale=(1.4, 1.4, 1.4))
@@ -226,7 +230,9 @@ def main():
     station_head(w, "Lookout")
     w(3, "children:")
     model(w, 4, "Tower", "map/map_lookout", scale=(0.95, 0.95, 0.95))
-    station_places(w, "LookoutPivot")
+    # Seen from higher, farther and level, the lookout's cabin stands clear of the king's window at the
+    # top of the screen.
+    station_places(w, "LookoutPivot", LOOKOUT_CAMERA_HEIGHT, LOOKOUT_CAMERA_PITCH, LOOKOUT_CAMERA_DISTANCE)
     # The settings signboard, by the road between the store and the first castle.
     a = math.radians(135)
     w(2, "- name: Signboard")

@@ -7,17 +7,18 @@
 #include "menus/characters/character_script.h"
 #include "menus/characters/preview.h"
 #include "menus/characters/screen_opener.h"
-#include "menus/map/banner_move.h"
-#include "menus/map/cadeado_script.h"
-#include "menus/map/chapter_icon_update.h"
-#include "menus/map/dissolve.h"
-#include "menus/map/icon_script.h"
-#include "menus/map/world_move.h"
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
 #include "menus/levels/levels_showcase.h"
 #include "menus/levels/stage_info_script.h"
+#include "menus/map/banner_move.h"
+#include "menus/map/cadeado_script.h"
+#include "menus/map/chapter_arrows.h"
+#include "menus/map/chapter_icon_update.h"
+#include "menus/map/dissolve.h"
+#include "menus/map/icon_script.h"
+#include "menus/map/world_move.h"
 #include "menus/settings/challenges.h"
 #include "menus/settings/credit_screen_gui.h"
 #include "menus/settings/game_options.h"
@@ -79,6 +80,7 @@ void RegisterMenuTypes() {
     r.Component<DissolveOnClick>("DissolveOnClick");
     r.Component<DissolveOnSceneLoad>("DissolveOnSceneLoad");
     r.Component<ChapterIconUpdate>("ChapterIconUpdate");
+    r.Component<ChapterArrows>("ChapterArrows");
     // Level selection, the stage window and the guided tours.
     r.Component<LevelScript>("LevelScript");
     r.Component<StarCounter>("StarCounter");

@@ -86,6 +86,7 @@ void PaginatorControl::OnFirstRun() {
 void PaginatorControl::PaginatorIntro() {
     StopRoutine(intro_);
     canStart = false;
+    introOverruled_ = false;
     intro_ = StartRoutine(Intro());
 }
 
@@ -103,15 +104,20 @@ engine::Routine PaginatorControl::Intro() {
         if (i < static_cast<int32_t>(widths.size())) rt->sizeDelta = {widths[static_cast<size_t>(i)], 50};
         if (i < static_cast<int32_t>(pos.size())) rt->anchoredPosition = {pos[static_cast<size_t>(i)], -25};
     }
-    StopRoutine(slide_);
-    showRoutine = true;
-    slide_ = StartRoutine(ShowHide(false));
-    co_await slide_;
+    // A slide asked for during the entrance wins over the entrance's own: the bar stays where it was sent.
+    if (!introOverruled_) {
+        StopRoutine(slide_);
+        showRoutine = true;
+        slide_ = StartRoutine(ShowHide(false));
+        co_await slide_;
+    }
     for (auto& p : paginators)
         if (p.page)
             if (auto* img = p.page->Get<engine::widgets::Image>()) img->SetEnabled(true);
-    showRoutine = true;
-    slide_ = StartRoutine(ShowHide(true));
+    if (!introOverruled_) {
+        showRoutine = true;
+        slide_ = StartRoutine(ShowHide(true));
+    }
     pops_.clear();
     canDoNextIntro = true;
     while (doNextIndex < static_cast<int32_t>(paginators.size())) {
@@ -155,6 +161,9 @@ engine::Routine PaginatorControl::Pop(int32_t index) {
 }
 
 void PaginatorControl::PaginatorShow(bool on) {
+    if (intro_) introOverruled_ = true;
+    // A visibility change still waiting to be acted on came before this request, which outweighs it.
+    isVisibleDirty = false;
     StopRoutine(slide_);
     showRoutine = true;
     slide_ = StartRoutine(ShowHide(on));

@@ -109,6 +109,8 @@ private:
     WorldMove* Hub() const;
 
     engine::RoutineHandle intro_, slide_;
+    /// A slide was asked for while the entrance ran.
+    bool introOverruled_ = false;
     std::vector<engine::RoutineHandle> pops_;
 
     static inline bool isVisible = true;

@@ -226,6 +226,11 @@ TEST_F(LevelsTest, TappingAnIconOpensItsWindowItsLockedLayoutOrRefuses) {
         window->lockedText->Text(),
         "<align=center>LEVEL 4 LOCKED!</align>\n\nTo play this BONUS LEVEL, get 3 stars in the previous 3 levels!");
     EXPECT_FLOAT_EQ(window->bonusTab->alpha, 1);
+    // From the second chapter on the text counts on as the icon does: its fourth level is the 20th.
+    Icon(19).VerifyCanEnterLevel();
+    EXPECT_EQ(
+        window->lockedText->Text(),
+        "<align=center>LEVEL 20 LOCKED!</align>\n\nTo play this BONUS LEVEL, get 3 stars in the previous 3 levels!");
     window->Close();
     Seconds(0.2);
 

@@ -148,3 +148,17 @@ TEST_F(TabBarTest, AWindowsBlockerHidesTheBarWhileOpen) {
     Step();
     EXPECT_FALSE(PaginatorControl::IsVisible());
 }
+
+TEST_F(TabBarTest, ASlideAskedForDuringTheEntranceWinsUntilTheNextEntrance) {
+    Load();
+    PaginatorControl& bar = Bar();
+    Seconds(1.0);  // past the hidden pause, the bar on its way in
+    ASSERT_FALSE(bar.canStart);
+    bar.PaginatorShow(false);
+    AfterEntrance();
+    EXPECT_EQ(BarHeight(bar), PaginatorControl::GroupPosition::hide);
+    for (auto& p : bar.paginators) EXPECT_TRUE(p.page->Get<engine::widgets::Image>()->Enabled());
+    bar.PaginatorIntro();
+    AfterEntrance();
+    EXPECT_EQ(BarHeight(bar), PaginatorControl::GroupPosition::show);
+}

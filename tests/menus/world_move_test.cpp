@@ -1,10 +1,12 @@
 // The world map's hub: the ring of screens, entering and leaving the castles with and without stars,
-// the grants of a first visit, and stepping the stage window through a world's icons.
+// the grants of a first visit, stepping the stage window through a world's icons, and the castle's chapter
+// arrows, bullets and hero portrait.
 #include "core/current_stars.h"
 #include "core/inventory_script.h"
 #include "core/pref_keys.h"
 #include "core/world_database.h"
 #include "engine/animation/animation.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "map_fixture.h"
@@ -122,6 +124,45 @@ TEST_F(MapTest, TheFirstCastleOpensAfterItsPadlockMeltsAndClosesBehindThePlayer)
     EXPECT_FALSE(hub.backBT->Enabled());
     EXPECT_TRUE(PaginatorControl::IsVisible());
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MapTest, APadlockMeltingBehindThePlayersBackOpensNothing) {
+    // Where the player looks when the first castle's padlock has melted away.
+    struct Case {
+        const char* name;
+        Telas screen;
+        int world;
+        bool entersCastle;
+    } cases[] = {
+        {"still at the castle", Telas::World, 0, true},
+        {"at the next castle", Telas::World, 1, false},
+        {"at the store", Telas::Loja, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        WorldMove& hub = Load();
+        Settle(hub);
+        hub.EnterWorld();
+        auto* melt = hub.worlds[0].cadeado->Get<DissolveOnClick>();
+        ASSERT_TRUE(melt->dissolve);
+        hub.currentScreen = c.screen;
+        hub.worldIndex = c.world;
+        // The camera already stands where the player looks when the melt ends.
+        engine::Object* pivot = c.screen == Telas::World ? hub.worlds[static_cast<size_t>(c.world)].cameraPivot.Get()
+                                                         : hub.cameraPivot[1].Get();
+        for (int i = 0; i < 75 && melt->dissolve; ++i) {
+            hub.camera->transform().SetPositionAndRotation(pivot->transform().Position(),
+                                                           pivot->transform().Rotation());
+            Step();
+        }
+        ASSERT_FALSE(melt->dissolve);
+        Seconds(1.5);
+        EXPECT_EQ(hub.isLookingLevels, c.entersCastle);
+        EXPECT_EQ(hub.worlds[0].allStages->ActiveSelf(), c.entersCastle);
+        EXPECT_FALSE(hub.worlds[1].cadeado->Get<engine::Animation>()->IsPlaying("shake"));
+        EXPECT_FALSE(PopUp::IsOpen());
+    }
 }
 
 TEST_F(MapTest, BeforeTheTutorialTheCastleShowsOnlyTheTutorialsIcon) {
@@ -311,5 +352,66 @@ TEST_F(MapTest, TheStageWindowStepsWithinTheShownWorldsIcons) {
     hub.CallStageInfo(1, 1);
     hub.CallStageInfo(7, 1);
     EXPECT_EQ(LevelScript::currentWorldGlobalStageID, 5);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MapTest, SteppingFindsTheOpenChapterByItsCharactersKeyAndStopsWhereThereIsNone) {
+    WorldMove& hub = Load();
+    FillIcons(hub.object(), hub.worlds[0], 32);
+    PrefKeys::SetTotalStarsEarned(200);
+    // The Knight's chapters keyed by a number that is not their place in the world's lists.
+    WorldDatabase::GetWorldAssets()[0]->characters[0].characterId = 9;
+    for (auto& icon : hub.worlds[0].stage) icon->character = 9;
+    Shown(2, 1);
+    LevelScript::currentCharacter = 9;
+    hub.CallStageInfo(0, 1);
+    EXPECT_EQ(LevelScript::currentWorldGlobalStageID, 19);
+    EXPECT_EQ(hub.chapterIndex, 1);
+    // A character the world has no chapters for: nothing to step from, nothing moves.
+    Shown(2, 1);
+    LevelScript::currentCharacter = 4;
+    hub.CallStageInfo(0, 1);
+    EXPECT_EQ(LevelScript::currentWorldGlobalStageID, 18);
+    EXPECT_EQ(hub.chapterIndex, 1);
+    EXPECT_FALSE(PopUp::IsOpen());
+}
+
+TEST_F(MapTest, InsideTheCastleArrowsPageTheChaptersAndTheRibbonShowsEachChaptersHero) {
+    PlayerPrefs::SetInt("lock1", 1);
+    PlayerPrefs::SetInt(PrefKeys::LVL_TUTORIALCOMPLETE, 1);
+    WorldMove& hub = Load();
+    Settle(hub);
+    hub.EnterWorld();
+    Seconds(3);
+    ASSERT_TRUE(hub.isLookingLevels);
+    engine::Object* prev = Find("HUD/Castle/Prev");
+    engine::Object* next = Find("HUD/Castle/Next");
+    auto hero = [&] {
+        std::string shown;
+        for (const char* name : {"Knight", "BlackKnight", "Jester", "IronJester"})
+            if (Find(std::string("Boards/ChapterInfo/") + name)->ActiveSelf()) shown += name;
+        return shown;
+    };
+    auto bullet = [&](int i) { return Find("HUD/Castle/Bullets/B" + std::to_string(i))->transform().LocalScale().x; };
+    const char* heroes[] = {"Knight", "Knight", "Knight", "BlackKnight", "Jester", "IronJester"};
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(hub.chapterIndex, c);
+        EXPECT_EQ(prev->ActiveSelf(), c > 0);
+        EXPECT_EQ(next->ActiveSelf(), c < 5);
+        EXPECT_EQ(hero(), heroes[c]);
+        EXPECT_FLOAT_EQ(bullet(c), 1.0f);
+        EXPECT_FLOAT_EQ(bullet(c == 0 ? 1 : 0), 0.75f);
+        if (c < 5) next->Get<engine::widgets::Button>()->Press();
+        Seconds(1);
+    }
+    prev->Get<engine::widgets::Button>()->Press();
+    Seconds(1);
+    EXPECT_EQ(hub.chapterIndex, 4);
+    // A window over the map takes the arrows away.
+    MenuInput::SetStopAllInteraction(true);
+    Step();
+    EXPECT_FALSE(prev->ActiveSelf());
+    EXPECT_FALSE(next->ActiveSelf());
     EXPECT_TRUE(errors.empty());
 }

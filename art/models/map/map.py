@@ -69,10 +69,11 @@ def castle(roof, cloth):
         pennant(g, x, 0.6 + 10.0 + 0.5 + 3.15, 3.8, cloth, 1.5)
     # A gilded crest on the keep's front.
     g.add(prism([(-0.9, 7.2), (0.9, 7.2), (0.9, 8.0), (0, 8.5), (-0.9, 8.0)], -0.5, -0.42, C["gold"], side=C["gold_dark"]))
-    # The front towers.
+    # The front towers. Their pennants fly outward: from inside the castle the camera stands between
+    # them, and one flying inward would hang in the sky at the screen's edge with no tower in sight.
     for x in (-5.6, 5.6):
         round_tower(g, x, -1.8, 1.45, 7.4, roof, 0.6)
-        pennant(g, x, 0.6 + 7.4 + 0.5 + 3.05, -1.8, cloth)
+        pennant(g, x, 0.6 + 7.4 + 0.5 + 3.05, -1.8, cloth, 1.3 if x > 0 else -1.3)
     # Banners hanging on the wall.
     for x in (-3.2, 3.2):
         g.add(prism([(x - 0.6, 5.4), (x + 0.6, 5.4), (x + 0.6, 2.6), (x, 2.1), (x - 0.6, 2.6)], -2.66, -2.6, cloth))

@@ -82,7 +82,9 @@ void LevelScript::Enter() {
     }
     const char* why = level->IsBonus() ? "To play this BONUS LEVEL, get 3 stars in the previous 3 levels!"
                                        : "To play this LEVEL, complete the previous one!";
-    window->OpenStageInfo(level, fmt::format("<align=center>LEVEL {} LOCKED!</align>\n\n{}", stageNumber, why));
+    // The number the icon shows, counted through the character's chapters.
+    window->OpenStageInfo(level, fmt::format("<align=center>LEVEL {} LOCKED!</align>\n\n{}",
+                                             WorldDatabaseExtensions::CharacterChapterId(*level), why));
 }
 
 void LevelScript::Evaluate() {

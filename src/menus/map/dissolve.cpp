@@ -36,10 +36,25 @@ void DissolveOnClick::OnFrame(float dt) {
     SetOnRenderers(*this, [power](engine::render::Renderer& r) { r.SetFloat("_DissolvePower", power); });
     if (power >= kDone) return;
     dissolve = false;
-    // A tap that entered the castle while the padlock was melting has already opened it.
+    // The padlock opens its own castle, and only while the player still looks at it from outside: one
+    // who swiped away during the melt, or already went in, is left where he is.
     WorldMove* hub = wm ? wm.Get() : WorldMove::Existing();
-    if (hub && !hub->isLookingLevels) hub->EnterWorld();
+    if (hub && !hub->isLookingLevels && hub->currentScreen == Telas::World && hub->worldIndex == PadlockWorld(*hub))
+        hub->EnterWorld();
     SetEnabled(false);
+}
+
+int32_t DissolveOnClick::PadlockWorld(const WorldMove& hub) const {
+    auto within = [](const engine::Object* o, const engine::Object* root) {
+        for (; o; o = o->Parent())
+            if (o == root) return true;
+        return false;
+    };
+    for (size_t i = 0; i < hub.worlds.size(); ++i) {
+        const engine::Object* lock = hub.worlds[i].cadeado.Get();
+        if (lock && (within(lock, &object()) || within(&object(), lock))) return static_cast<int32_t>(i);
+    }
+    return -1;
 }
 
 void DissolveOnSceneLoad::Describe(engine::Type<DissolveOnSceneLoad>& t) {

@@ -1,6 +1,8 @@
 #pragma once
 // Dissolving things away on the map: the padlock's dissolve on request, which enters its world when
 // done, and a dissolve that starts with the scene.
+#include <cstdint>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -20,7 +22,7 @@ public:
     float dissolveSpeed = 0.1f;
     float sliceAmount = 0;
     bool dissolve = false;
-    /// The world to enter afterwards.
+    /// The hub whose world, the one this padlock closes, is entered afterwards.
     engine::Ref<WorldMove> wm;
 
     void Dissolve();
@@ -29,6 +31,10 @@ public:
 
 protected:
     void OnFrame(float dt) override;
+
+private:
+    /// The hub's world whose padlock this is (it, above or below it), or -1.
+    int32_t PadlockWorld(const WorldMove& hub) const;
 };
 
 class DissolveOnSceneLoad : public engine::Component {

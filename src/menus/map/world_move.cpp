@@ -489,7 +489,10 @@ void WorldMove::CallStageInfo(int32_t _worldIndex, int32_t _stageIndex) {
     };
     WorldAsset* current = recordOf(LevelScript::currentWorld);
     if (!current) return;
-    int32_t u = current->GetChapterUniversalIndex(LevelScript::currentCharacter, LevelScript::currentChapter);
+    // The open level's chapter among all of the world's; none such, and there is nothing to step from.
+    int32_t u = current->GetChapterUniversalIndex(current->PositionOf(LevelScript::currentCharacter),
+                                                  LevelScript::currentChapter);
+    if (u < 0) return;
     chapterIndex = u;
     int32_t p = LevelScript::currentNumber + 16 * u;
     int32_t count = static_cast<int32_t>(w.stage.size());
@@ -499,7 +502,9 @@ void WorldMove::CallStageInfo(int32_t _worldIndex, int32_t _stageIndex) {
     LevelScript::currentWorldGlobalStageID = next;
     LevelScript& icon = *w.stage[static_cast<size_t>(next - 1)];
     WorldAsset* iconWorld = recordOf(icon.world);
-    chapterIndex = iconWorld ? iconWorld->GetChapterUniversalIndex(icon.character, icon.chapter) : u;
+    int32_t iconChapter =
+        iconWorld ? iconWorld->GetChapterUniversalIndex(iconWorld->PositionOf(icon.character), icon.chapter) : u;
+    chapterIndex = iconChapter < 0 ? u : iconChapter;
 
     int32_t needed = 0;
     if (auto* counter = object().Get<StarCounter>()) {
