@@ -6,11 +6,14 @@
 
 void ChapterArrows::Describe(engine::Type<ChapterArrows>& t) {
     t.Field("wm", &ChapterArrows::wm).Field("prev", &ChapterArrows::prev).Field("next", &ChapterArrows::next);
+    t.Field("bullets", &ChapterArrows::bullets);
 }
 
 void ChapterArrows::OnFrame(float) {
     WorldMove* hub = wm ? wm.Get() : WorldMove::Existing();
     bool before = false, after = false;
+    const bool paged = hub && hub->isLookingLevels && hub->ActualWorld().paginator;
+    if (bullets && bullets->ActiveSelf() != paged) bullets->SetActive(paged);
     if (hub && hub->isLookingLevels && !MenuInput::StopAllInteraction()) {
         const World& w = hub->ActualWorld();
         const int32_t chapters = w.paginator ? w.paginator->PagesLength() : static_cast<int32_t>(w.chapterPivot.size());
