@@ -7,6 +7,8 @@
 #include "services/game_center_register_control.h"
 #include "services/game_center_tracker.h"
 #include "services/internet_date_time.h"
+#include "services/pop_up_event_handler.h"
+#include "services/push_consent.h"
 #include "ui/ui_stock_hooks.h"
 
 void RegisterServiceTypes() {
@@ -15,6 +17,12 @@ void RegisterServiceTypes() {
     reg.Component<GameCenterManager>("GameCenterManager");
     reg.Component<GameCenterTracker>("GameCenterTracker");
     reg.Component<AdScript>("AdScript");
+    // Prompts, push and privacy consent
+    reg.Component<PopUpEventHandler>("PopUpEventHandler");
+    reg.Component<RateUs>("RateUs");
+    reg.Component<PushInitializer>("PushInitializer");
+    reg.Component<PushTracker>("PushTracker");
+    reg.Component<GdprScript>("GdprScript");
     platform::RegisterHouseAdTypes();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "platform/preferences.h"
 #include "platform/url_opener.h"
+#include "services/push_consent.h"
 
 using Torvane::PopUp::PopUpController;
 using Torvane::PopUp::PopUpModels;
@@ -204,10 +205,9 @@ void PopUp::PushNotification(Action positive) {
     d.leftTopImg = Models().knight;
     ButtonDetails allow;
     allow.background = Models().notification;
-    // The push service's consent and subscription, and the push tracker's periodic asking, join here
-    // once those exist.
     allow.action = [positive] {
-        Ledgerwick::PlayerPrefs::SetInt("push", 1);
+        // Consent, the subscription, no more asking, and "push" = 1.
+        PushTracker::Accept();
         if (positive) positive();
     };
     d.button1Details = allow;

@@ -12,6 +12,7 @@ shots="${SHOTS:-$work}"
 source "$(dirname "$0")/lib.sh"
 run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
 {
+    printf 'until text I Agree\ntap I Agree\n'
     echo "until scene hq"
     echo "until text King Grumbold"
     printf 'down 0 0.5 0.5\nwait 0.1\nup 0\nuntil text Tap again to skip\ndown 0 0.5 0.5\nwait 0.1\nup 0\n'

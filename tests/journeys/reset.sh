@@ -37,6 +37,8 @@ wait 1
 shot $shots/reset_second_question.png
 tap Reset
 until scene Splash 1
+until text I Agree
+tap I Agree
 until scene hq
 until text King Grumbold
 down 0 0.5 0.5

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A first start from build position 0: the two splashes, the intro skipped with two taps, the loading
+# A first start from build position 0: the two splashes (the second held by the privacy panel until
+# the player agrees), the intro skipped with two taps, the loading
 # scene, the world map, where the opening tour takes the new player into the first castle and its
 # tutorial icon leads into the tutorial.
 set -euo pipefail
@@ -8,6 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat >"$work/start.play" <<'PLAY'
 until scene Splash 2
+# The privacy panel holds the title until the player agrees.
+until text I Agree
+tap I Agree
 until text the knight who could not stop
 until scene hq
 until text King Grumbold

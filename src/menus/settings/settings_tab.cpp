@@ -13,6 +13,7 @@
 #include "menus/startup/load_script.h"
 #include "services/game_center_manager.h"
 #include "services/game_center_register_control.h"
+#include "services/push_consent.h"
 #include "ui/fade.h"
 #include "ui/menu_input.h"
 #include "ui/pop_up.h"
@@ -202,10 +203,8 @@ void SettingsTab::RateUs() { PopUp::Instance().RateUs(); }
 
 void SettingsTab::PushNotification() {
     if (PlayerPrefs::GetInt(PrefKeys::SETNGS_PUSH) > 0) {
-        // The device keeps no push subscription of its own yet; the choice is what is kept. It is
-        // written at once, so that closing the game cannot bring the consent back.
-        PlayerPrefs::SetInt(PrefKeys::SETNGS_PUSH, 0);
-        PlayerPrefs::Save();
+        // The subscription ends, and the choice is saved at once.
+        PushTracker::Withdraw();
         notifications.ChangeCheck(false, checkOFF);
         return;
     }
@@ -225,8 +224,9 @@ void SettingsTab::PrivacyConsent() {
 
 void SettingsTab::RemoveConsent() {
     PrefKeys::SetGDPR(false);
-    // Written at once: closing the game must not bring the consent back.
-    PlayerPrefs::Save();
+    // Without privacy consent nothing is sent either: push ends with it. Written at once (in
+    // Withdraw): closing the game must not bring the consent back.
+    PushTracker::Withdraw();
     LoadScript::LoadScene(1, engine::LoadMode::Single);
 }
 

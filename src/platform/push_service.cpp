@@ -1,0 +1,195 @@
+#include "platform/push_service.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/device.h"
+#include "engine/core/fault.h"
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
+#include "platform/device_id.h"
+#include "platform/storage.h"
+
+namespace platform {
+namespace {
+
+struct State {
+    bool loaded = false;
+    bool started = false, consentRequired = false;
+    bool consent = false, subscribed = false;
+    std::string appId;
+    std::vector<PushNotice> pending;
+    int delivered = 0;
+    std::string file;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+PushService::Presenter& PresenterSlot() {
+    static PushService::Presenter p;
+    return p;
+}
+
+int64_t Now() { return engine::Device::NowUtcMicros() / 1000000; }
+
+void Load() {
+    State& s = S();
+    const std::string file = PushService::File();
+    if (s.loaded && s.file == file) return;
+    const bool started = s.started, required = s.consentRequired;
+    const std::string appId = s.appId;
+    s = State{};
+    s.loaded = true;
+    s.file = file;
+    s.started = started;
+    s.consentRequired = required;
+    s.appId = appId;
+    auto text = ReadFile(file);
+    if (!text) return;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const bool shaped = j.is_object() && j.value("consent", nlohmann::json()).is_boolean() &&
+                        j.value("subscribed", nlohmann::json()).is_boolean() &&
+                        (!j.contains("pending") || j["pending"].is_array());
+    if (!shaped) {
+        const std::string aside = SetAside(file, "unreadable");
+        engine::Error(
+            "The push service's file {} could not be read; it is kept as {}. Consent must be given again and "
+            "notifications posted before are lost.",
+            file, aside.empty() ? std::string("it was") : aside);
+        return;
+    }
+    s.consent = j["consent"].get<bool>();
+    s.subscribed = j["subscribed"].get<bool>();
+    if (auto d = j.find("delivered"); d != j.end() && d->is_number_integer()) s.delivered = d->get<int>();
+    if (j.contains("pending"))
+        for (const auto& n : j["pending"]) {
+            // A notice of the wrong shape is left out alone.
+            if (!n.is_object() || !n.value("due", nlohmann::json()).is_number_integer()) continue;
+            s.pending.push_back(
+                {n.value("title", std::string()), n.value("message", std::string()), n["due"].get<int64_t>()});
+        }
+}
+
+void Write() {
+    State& s = S();
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& n : s.pending) pending.push_back({{"title", n.title}, {"message", n.message}, {"due", n.due}});
+    const nlohmann::json j{
+        {"consent", s.consent}, {"subscribed", s.subscribed}, {"delivered", s.delivered}, {"pending", pending}};
+    std::string error;
+    if (!WriteFileAtomic(s.file, j.dump(1), &error))
+        engine::Warn("cannot write the push service's file {}: {}", s.file, error);
+}
+
+}  // namespace
+
+std::string PushService::File() { return engine::Folders::Data() + "/push.json"; }
+
+void PushService::Reset() { S() = State{}; }
+
+void PushService::Start(const std::string& appId) {
+    Load();
+    S().started = true;
+    S().appId = appId;
+    engine::Info("The push service has started for {}.", appId.empty() ? std::string("this game") : appId);
+}
+
+bool PushService::Started() { return S().started; }
+
+void PushService::RequireConsent(bool required) {
+    Load();
+    S().consentRequired = required;
+}
+
+bool PushService::ConsentRequired() { return S().consentRequired; }
+
+void PushService::SetConsent(bool given) {
+    Load();
+    if (S().consent == given) return;
+    S().consent = given;
+    Write();
+}
+
+bool PushService::Consent() {
+    Load();
+    return S().consent;
+}
+
+void PushService::SetSubscription(bool on) {
+    Load();
+    if (S().subscribed == on) return;
+    S().subscribed = on;
+    Write();
+}
+
+bool PushService::Subscribed() {
+    Load();
+    return S().subscribed;
+}
+
+std::string PushService::UserId() { return "device-" + DeviceId(); }
+
+void PushService::Post(const std::string& userId, const PushNotice& notice) {
+    Load();
+    if (userId != UserId()) {
+        engine::Warn("A notification for {} is not for this device; it is dropped.", userId);
+        return;
+    }
+    if (S().consentRequired && !S().consent) {
+        engine::Info("A notification was posted without the player's consent; it is dropped.");
+        return;
+    }
+    S().pending.push_back(notice);
+    Write();
+}
+
+std::vector<PushNotice> PushService::Pending() {
+    Load();
+    return S().pending;
+}
+
+void PushService::ClearDelivered() {
+    Load();
+    if (S().delivered == 0) return;
+    S().delivered = 0;
+    Write();
+}
+
+int PushService::DeliveredCount() {
+    Load();
+    return S().delivered;
+}
+
+void PushService::Poll() {
+    State& s = S();
+    if (!s.started) return;
+    Load();
+    if (s.pending.empty()) return;
+    const int64_t now = Now();
+    std::vector<PushNotice> due, later;
+    for (auto& n : s.pending) (n.due <= now ? due : later).push_back(std::move(n));
+    s.pending = std::move(later);
+    if (due.empty()) return;
+    // A notice that falls due after consent was withdrawn, or without the subscription, is dropped.
+    if ((s.consentRequired && !s.consent) || !s.subscribed) {
+        engine::Info("{} notification(s) fell due without the player's consent or subscription; none is shown.",
+                     due.size());
+        Write();
+        return;
+    }
+    s.delivered += static_cast<int>(due.size());
+    Write();
+    for (const auto& n : due) {
+        if (auto& p = PresenterSlot())
+            engine::Guarded("push notification", [&] { p(n); });
+        else
+            engine::Info("Notification: {}: {}", n.title, n.message);
+    }
+}
+
+void PushService::SetPresenter(Presenter presenter) { PresenterSlot() = std::move(presenter); }
+
+}  // namespace platform
