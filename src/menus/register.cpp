@@ -1,6 +1,7 @@
 #include "menus/register.h"
 
 #include "engine/scene/type.h"
+#include "menus/developer/developer_panels.h"
 #include "menus/characters/change_character.h"
 #include "menus/characters/char_selection_visual.h"
 #include "menus/characters/character_change.h"
@@ -105,6 +106,15 @@ void RegisterMenuTypes() {
     r.Record<CreditScreenGUI::CreditLine>("CreditScreenGUI.CreditLine");
     r.Component<CreditScreenGUI>("CreditScreenGUI");
     r.Component<Challenges>("Challenges");
+
+    // The developer panels.
+    r.Component<PrefsTest>("PrefsTest");
+    r.Component<PreventLogger>("PreventLogger");
+    r.Component<TestScript>("TestScript");
+    r.Component<VersionScript>("VersionScript");
+    r.Component<ChangeQuality>("ChangeQuality");
+    r.Component<AdsButtonHandler>("AdsButtonHandler");
+    r.Component<InputCounter>("InputCounter");
 }
 
 }  // namespace menus

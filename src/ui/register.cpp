@@ -14,6 +14,7 @@
 #include "ui/hud_coin.h"
 #include "ui/increment_banner_script.h"
 #include "ui/indent_by_height_fitter.h"
+#include "ui/log_viewer.h"
 #include "ui/menu_input.h"
 #include "ui/mono_event_trigger.h"
 #include "ui/multipage_window.h"
@@ -58,6 +59,7 @@ void RegisterUiTypes() {
     r.Component<Torvane::PopUp::PopUpController>("PopUpController");
     r.Component<PopUp>("PopUp");
     r.Component<StopInteractionUpdate>("StopInteractionUpdate");
+    r.Component<LogViewer>("LogViewer");
     r.Component<PopUpScript>("PopUpScript");
     r.Component<Torvane::PopUpBanner::PopUpBanner>("PopUpBanner");
     r.Component<IncrementBannerScript>("IncrementBannerScript");

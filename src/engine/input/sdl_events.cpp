@@ -38,8 +38,12 @@ Key KeyOf(SDL_Keycode k) {
             return Key::F3;
         case SDLK_a:
             return Key::A;
+        case SDLK_c:
+            return Key::C;
         case SDLK_d:
             return Key::D;
+        case SDLK_r:
+            return Key::R;
         case SDLK_s:
             return Key::S;
         case SDLK_w:
