@@ -22,6 +22,7 @@
 #include "menus/settings/challenges.h"
 #include "menus/settings/credit_screen_gui.h"
 #include "menus/settings/game_options.h"
+#include "menus/settings/games_screens.h"
 #include "menus/settings/little_knight_script.h"
 #include "menus/settings/settings_tab.h"
 #include "menus/settings/statistics_screen.h"
@@ -105,6 +106,8 @@ void RegisterMenuTypes() {
     r.Record<CreditScreenGUI::CreditLine>("CreditScreenGUI.CreditLine");
     r.Component<CreditScreenGUI>("CreditScreenGUI");
     r.Component<Challenges>("Challenges");
+    // Games service: the achievements and leaderboards screens.
+    r.Component<GamesScreens>("GamesScreens");
 }
 
 }  // namespace menus
