@@ -86,7 +86,8 @@ TEST_F(GamesScreensTest, AchievementsShowTheirStepsSealsAndHiddenOnesAsQuestionM
 }
 
 TEST_F(GamesScreensTest, LeaderboardsShowThePlayersBest) {
-    std::ofstream(data + "/games_service.json") << R"({"achievements": {}, "scores": {"lb_total": 1234567}})";
+    std::ofstream(data + "/games_service.json")
+        << R"({"achievements": {}, "scores": {"lb_total": 1234567, "lb_knight_bonus_1": -1}})";
     Open();
     Choose("Buttons/Third");
     ASSERT_TRUE(screens->IsOpen());
@@ -95,7 +96,9 @@ TEST_F(GamesScreensTest, LeaderboardsShowThePlayersBest) {
     EXPECT_FALSE(screens->object().Find("Window/Panel/Achievements")->ActiveSelf());
     EXPECT_EQ(RowText(Row("Leaderboards", "lb_total"), "Name"), "Total Score");
     EXPECT_EQ(RowText(Row("Leaderboards", "lb_total"), "Best"), "1,234,567");
+    // Never reported, and reported as a level never played.
     EXPECT_EQ(RowText(Row("Leaderboards", "lb_char3_bonus_4"), "Best"), "-");
+    EXPECT_EQ(RowText(Row("Leaderboards", "lb_knight_bonus_1"), "Best"), "-");
 }
 
 }  // namespace

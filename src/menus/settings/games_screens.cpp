@@ -132,7 +132,8 @@ void GamesScreens::Open(bool achievements) {
             YAML::Node p;
             p["name"] = b.name;
             p["icon"] = boardIcon;
-            p["best"] = b.best ? Grouped(*b.best) : std::string("-");
+            // A level never played sends -1 to its board: no score yet, as before the first.
+            p["best"] = b.best && *b.best >= 0 ? Grouped(*b.best) : std::string("-");
             engine::Object* row = engine::SceneLoader::Spawn(leaderboardRow, &list.object(), p);
             if (!row) continue;
             row->SetName(b.id);
