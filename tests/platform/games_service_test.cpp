@@ -155,6 +155,20 @@ TEST_F(GamesServiceTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     EXPECT_FALSE(s->Leaderboards()[0].best);
 }
 
+TEST_F(GamesServiceTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string file = LocalGamesService::File();
+    std::ofstream(file) << "half a file";
+    // Every name it could be moved to is taken.
+    for (int i = 1; i < 1000; ++i) std::ofstream(file + ".unreadable-" + std::to_string(i)) << "older";
+    auto s = Make();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nor moved aside"), std::string::npos) << errors[0];
+    // The game goes on; what this run earns is only not kept.
+    EXPECT_FALSE(Ask([&](auto d) { s->IncrementAchievement("jumps", 3, d, nullptr); }));
+    s.reset();
+    EXPECT_EQ(platform::ReadFile(file), "half a file");
+}
+
 TEST_F(GamesServiceTest, TheShippedDefinitionsMatchTheIdentifierSettings) {
     const std::string content = std::string(BRACKENHOLT_TEST_CONTENT) + "/../../content";
     std::vector<platform::AchievementDefinition> achievements;
