@@ -23,6 +23,7 @@
 #include "menus/settings/challenges.h"
 #include "menus/settings/credit_screen_gui.h"
 #include "menus/settings/game_options.h"
+#include "menus/settings/games_screens.h"
 #include "menus/settings/little_knight_script.h"
 #include "menus/settings/settings_tab.h"
 #include "menus/settings/statistics_screen.h"
@@ -115,6 +116,9 @@ void RegisterMenuTypes() {
     r.Component<ChangeQuality>("ChangeQuality");
     r.Component<AdsButtonHandler>("AdsButtonHandler");
     r.Component<InputCounter>("InputCounter");
+
+    // Games service: the achievements and leaderboards screens.
+    r.Component<GamesScreens>("GamesScreens");
 }
 
 }  // namespace menus

@@ -131,7 +131,7 @@ void LocalGamesService::ReadDefinitions(const std::string& path, std::vector<Ach
                 if (!allowed.count(it->first.as<std::string>()))
                     fail(it->first,
                          fmt::format("unknown field '{}' (expected one of: id, name{})", it->first.as<std::string>(),
-                                     allowed.size() > 2 ? ", steps, hidden" : ""));
+                                     allowed.size() > 2 ? ", steps, hidden, description, icon" : ""));
             if (!n["id"] || !n["id"].IsScalar() || n["id"].Scalar().empty()) fail(n, "expected an 'id'");
             const std::string id = n["id"].Scalar();
             if (!ids.insert(std::string(key) + "/" + id).second) fail(n, fmt::format("'{}' is listed twice", id));
@@ -140,13 +140,16 @@ void LocalGamesService::ReadDefinitions(const std::string& path, std::vector<Ach
         }
     };
     try {
-        list("achievements", {"id", "name", "steps", "hidden"}, [&](const YAML::Node& n, auto& id, auto& name) {
-            AchievementDefinition d{id, name};
-            if (n["steps"]) d.steps = n["steps"].as<int64_t>();
-            if (d.steps < 0) fail(n["steps"], "'steps' must be 0 (a standard achievement) or more");
-            if (n["hidden"]) d.hidden = n["hidden"].as<bool>();
-            achievements.push_back(std::move(d));
-        });
+        list("achievements", {"id", "name", "steps", "hidden", "description", "icon"},
+             [&](const YAML::Node& n, auto& id, auto& name) {
+                 AchievementDefinition d{id, name};
+                 if (n["steps"]) d.steps = n["steps"].as<int64_t>();
+                 if (d.steps < 0) fail(n["steps"], "'steps' must be 0 (a standard achievement) or more");
+                 if (n["hidden"]) d.hidden = n["hidden"].as<bool>();
+                 if (n["description"]) d.description = n["description"].as<std::string>();
+                 if (n["icon"]) d.icon = n["icon"].as<std::string>();
+                 achievements.push_back(std::move(d));
+             });
         list("leaderboards", {"id", "name"}, [&](const YAML::Node&, auto& id, auto& name) {
             boards.push_back({id, name});
         });
@@ -164,8 +167,16 @@ void LocalGamesService::Load() {
     const nlohmann::json& scores = j.is_object() && j.contains("scores") ? j["scores"] : none;
     if (!j.is_object() || !achievements.is_object() || !scores.is_object()) {
         const std::string aside = SetAside(file_, "unreadable");
-        engine::Error("The games service's file {} could not be read; it is kept as {} and progress starts afresh.",
-                      file_, aside.empty() ? std::string("it was") : aside);
+        if (aside.empty()) {
+            writeBlocked_ = true;
+            engine::Error(
+                "The games service's file {} could not be read nor moved aside; achievements of this run are not "
+                "kept.",
+                file_);
+        } else {
+            engine::Error("The games service's file {} could not be read; it is kept as {} and progress starts afresh.",
+                          file_, aside);
+        }
         return;
     }
     // Entries of the wrong shape are left out one by one.
@@ -182,6 +193,10 @@ void LocalGamesService::Load() {
 }
 
 bool LocalGamesService::Write() {
+    if (writeBlocked_) {
+        engine::Warn("the games service's file {} stays as it is: it could not be read", file_);
+        return false;
+    }
     nlohmann::json a = nlohmann::json::object(), s = nlohmann::json::object();
     for (auto& [id, p] : progress_) a[id] = {{"steps", p.steps}, {"percent", p.percent}, {"revealed", p.revealed}};
     for (auto& [id, v] : best_) s[id] = v;
@@ -199,6 +214,8 @@ const AchievementDefinition* LocalGamesService::Definition(const std::string& id
 
 AchievementState LocalGamesService::StateOf(const AchievementDefinition& d) const {
     AchievementState s{d.id, d.name, d.steps > 0};
+    s.description = d.description;
+    s.icon = d.icon;
     Progress p;
     if (auto it = progress_.find(d.id); it != progress_.end()) p = it->second;
     if (s.incremental) {

@@ -22,6 +22,8 @@ struct AchievementDefinition {
     int64_t steps = 0;
     /// Not shown to the player until revealed or reported.
     bool hidden = false;
+    /// What the player does to earn it, and the picture of its row (a content path).
+    std::string description = {}, icon = {};
 };
 
 struct LeaderboardDefinition {
@@ -36,6 +38,7 @@ struct AchievementState {
     /// 0 to 100.
     double percent = 0;
     bool unlocked = false, hidden = false;
+    std::string description = {}, icon = {};
 };
 
 struct LeaderboardState {
@@ -121,6 +124,8 @@ private:
     std::map<std::string, int64_t> best_;
     std::vector<std::pair<Done, engine::LifeToken>> waiting_;
     bool dirty_ = false, flushQueued_ = false;
+    /// A damaged file that could not be moved aside is never written over.
+    bool writeBlocked_ = false;
     engine::LifeToken life_ = std::make_shared<engine::Life>();
 };
 

@@ -155,6 +155,20 @@ TEST_F(GamesServiceTest, ADamagedFileIsSetAsideAndTheGameGoesOn) {
     EXPECT_FALSE(s->Leaderboards()[0].best);
 }
 
+TEST_F(GamesServiceTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string file = LocalGamesService::File();
+    std::ofstream(file) << "half a file";
+    // Every name it could be moved to is taken.
+    for (int i = 1; i < 1000; ++i) std::ofstream(file + ".unreadable-" + std::to_string(i)) << "older";
+    auto s = Make();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("nor moved aside"), std::string::npos) << errors[0];
+    // The game goes on; what this run earns is only not kept.
+    EXPECT_FALSE(Ask([&](auto d) { s->IncrementAchievement("jumps", 3, d, nullptr); }));
+    s.reset();
+    EXPECT_EQ(platform::ReadFile(file), "half a file");
+}
+
 TEST_F(GamesServiceTest, TheShippedDefinitionsMatchTheIdentifierSettings) {
     const std::string content = std::string(BRACKENHOLT_TEST_CONTENT) + "/../../content";
     std::vector<platform::AchievementDefinition> achievements;
@@ -179,6 +193,55 @@ TEST_F(GamesServiceTest, TheShippedDefinitionsMatchTheIdentifierSettings) {
             }
     }
     for (auto& [id, count] : named) EXPECT_EQ(count, 1) << id << " is named by " << count << " settings";
+
+    // Group by group as the hooks and the tracker use them: how many, and whether they count steps
+    // (each step goal above the one before) or are standard.
+    struct Group {
+        const char* prefix;
+        int count;
+        bool incremental;
+    } groups[] = {
+        {"ach_deaths_", 11, true},
+        {"ach_air_deaths_", 9, true},
+        {"ach_distance_", 10, false},
+        {"ach_stops_", 8, true},
+        {"ach_jumps_", 9, true},
+        {"ach_combos_", 3, true},
+        {"ach_stars_", 3, true},
+        {"ach_all_stars", 1, false},
+        {"ach_coins_spent_", 3, true},
+        {"ach_coins_goal_", 2, false},
+        {"ach_credits", 1, false},
+        {"ach_first_level", 1, false},
+        {"ach_one_star_char", 4, false},
+        {"ach_three_stars_char", 4, false},
+        {"ach_three_star_levels_", 3, true},
+        {"ach_three_star_share", 1, false},
+        {"ach_chars_owned_", 3, false},
+        {"ach_chars_used_", 3, false},
+    };
+    size_t seen = 0;
+    for (const Group& g : groups) {
+        int count = 0;
+        int64_t last = 0;
+        for (auto& a : achievements) {
+            if (a.id.rfind(g.prefix, 0) != 0) continue;
+            ++count;
+            EXPECT_EQ(a.steps > 0, g.incremental) << a.id;
+            if (g.incremental) EXPECT_GT(a.steps, last) << a.id << " asks no more than the one before";
+            last = a.steps;
+        }
+        EXPECT_EQ(count, g.count) << g.prefix;
+        seen += static_cast<size_t>(count);
+    }
+    EXPECT_EQ(seen, achievements.size());
+    // Every row has its words and a picture that exists.
+    for (auto& a : achievements) {
+        EXPECT_FALSE(a.name.empty() || a.name == a.id) << a.id;
+        EXPECT_FALSE(a.description.empty()) << a.id;
+        EXPECT_TRUE(std::filesystem::exists(content + "/" + a.icon)) << a.id << ": " << a.icon;
+    }
+    for (auto& b : boards) EXPECT_NE(b.name, b.id);
 }
 
 TEST_F(GamesServiceTest, MistakesInTheDefinitionsNameTheFileAndLine) {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Achievements earned by play and seen after a relaunch: level 1 with one fall into the pit and then
+# won, which earns the first fall and the first level; on the map of a later launch, the settings'
+# games-service buttons open the achievements, where the fall counts once however often the game
+# starts again, and the leaderboards with the level's score.
+set -euo pipefail
+playtest="$1"
+save_edit="$2"
+content="$(dirname "$0")/../../content"
+runs="$(dirname "$0")/../runs"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots="${SHOTS:-$work}"
+fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
+
+# A player past the tutorial and the tours, so that nothing holds the map's input.
+"$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0
+
+# One fall, the countdown left to run out, then the clean run to the finish.
+run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+cat >"$work/play.play" <<PLAY
+start
+$(cat "$(dirname "$0")/level1_fall.play")
+until text Tap to run
+$run
+until text Next
+wait 3
+state
+PLAY
+"$playtest" --data-dir "$work/data" --seed 3 --level w1c0c0l1 "$work/play.play" >"$work/state" 2>"$work/log" ||
+    fail "level 1 could not be played"
+grep -q '"won":true' "$work/state" || fail "level 1 was not won"
+kept="$work/data/games_service.json"
+[ -f "$kept" ] || fail "nothing was kept of the achievements"
+for entry in '"ach_deaths_1":{"percent":0.0,"revealed":true,"steps":1}' '"ach_deaths_2":{"percent":0.0,"revealed":true,"steps":1}'; do
+    tr -d ' \n' <"$kept" | grep -q "$entry" || { cat "$kept"; echo "the games service's file lacks $entry"; exit 1; }
+done
+tr -d ' \n' <"$kept" | grep -q '"ach_first_level":{"percent":100' || { cat "$kept"; echo "the first level was not earned"; exit 1; }
+
+# Later launches, one for each shape of screen: the achievements from the settings.
+for size in 1280x720 960x720 1680x720; do
+    cat >"$work/screen.play" <<PLAY
+wait 2
+tap Settings
+until text Statistics
+wait 0.5
+tap PlayGames
+until text See your achievements
+wait 1
+tap Achievements
+until text Fallen Knight 2
+wait 1
+shot $shots/achievements_$size.png
+state
+PLAY
+    "$playtest" --data-dir "$work/data" --seed 3 --size "$size" --scene Mundo "$work/screen.play" >"$work/state" \
+        2>"$work/log" || fail "the achievements screen did not open at $size"
+    # The first fall is earned; the second achievement of falls stands at one of ten.
+    for text in '"Achievements"' '"Fallen Knight 1"' '"Fall for the first time"' '"1/1"' '"1/10"'; do
+        grep -q "$text" "$work/state" || { cat "$work/state"; echo "the achievements at $size show no $text"; exit 1; }
+    done
+done
+tr -d ' \n' <"$kept" | grep -q '"ach_deaths_2":{"percent":0.0,"revealed":true,"steps":1}' ||
+    { cat "$kept"; echo "the relaunches counted the fall again"; exit 1; }
+
+# The leaderboards: the level's score in the total.
+for size in 1280x720 960x720 1680x720; do
+    cat >"$work/boards.play" <<PLAY
+wait 2
+tap Settings
+until text Statistics
+wait 0.5
+tap PlayGames
+until text See your achievements
+wait 1
+tap Leaderboards
+until text Total Score
+wait 1
+shot $shots/leaderboards_$size.png
+state
+PLAY
+    "$playtest" --data-dir "$work/data" --seed 3 --size "$size" --scene Mundo "$work/boards.play" >"$work/state" \
+        2>"$work/log" || fail "the leaderboards screen did not open at $size"
+    total=$(tr -d ' \n' <"$kept" | grep -o '"lb_total":[0-9]*' | cut -d: -f2)
+    [ -n "$total" ] && [ "$total" -gt 0 ] || { cat "$kept"; echo "no total score was kept"; exit 1; }
+    grouped=$(echo "$total" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
+    grep -q "\"$grouped\"" "$work/state" || { cat "$work/state"; echo "the leaderboards at $size show no $grouped"; exit 1; }
+done
+echo "achievements journey: ok"
