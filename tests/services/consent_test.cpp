@@ -10,6 +10,8 @@
 #include "engine/core/config.h"
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
 #include "game_content_fixture.h"
 #include "level/hud/victory_control.h"
 #include "menus/register.h"
@@ -22,6 +24,7 @@
 #include "services/register.h"
 #include "ui/pop_up.h"
 #include "ui/pop_up_controller.h"
+#include "ui/pop_up_script.h"
 #include "ui/register.h"
 
 namespace {
@@ -145,14 +148,17 @@ TEST_F(ConsentTest, WithdrawingConsentEndsPushAndIsSavedAtOnce) {
 TEST_F(ConsentTest, APostedNotificationShowsAsABannerWhenDueWithConsent) {
     PrefKeys::SetGDPR(true);
     Load("blank");
-    std::vector<std::string> shown;
     PushTracker::Accept();
-    PushService::SetPresenter([&](const platform::PushNotice& n) { shown.push_back(n.title); });
-    PushHandler::SchedulePush("Come back", "The knight waits");
-    Later(4);
-    EXPECT_TRUE(shown.empty());
-    Later(2);
-    EXPECT_EQ(shown, std::vector<std::string>{"Come back"});
+    auto banner = [] {
+        PopUpScript* owner = PopUpScript::Instance();
+        if (!owner || !owner->popUpBanner || !owner->popUpBanner->Enabled()) return std::string();
+        return owner->bannerMsg->Text();
+    };
+    PushHandler::SchedulePush("Come back", "The knight waits", 0, 0, 1, 0);
+    Later(50);
+    EXPECT_EQ(banner(), "");
+    Later(15);
+    EXPECT_EQ(banner(), "Come back: The knight waits");
 }
 
 TEST_F(ConsentTest, PushIsAskedAfterFiveWinsInARunThenEveryFifteenUntilAccepted) {
