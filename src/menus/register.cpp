@@ -7,6 +7,7 @@
 #include "menus/characters/character_script.h"
 #include "menus/characters/preview.h"
 #include "menus/characters/screen_opener.h"
+#include "menus/gift/daily_reward.h"
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
@@ -105,6 +106,10 @@ void RegisterMenuTypes() {
     r.Record<CreditScreenGUI::CreditLine>("CreditScreenGUI.CreditLine");
     r.Component<CreditScreenGUI>("CreditScreenGUI");
     r.Component<Challenges>("Challenges");
+    // The daily gift.
+    r.Record<DailyReward::RewardUnit>("DailyReward.RewardUnit");
+    r.Record<DailyReward::Group>("DailyReward.Group");
+    r.Component<DailyReward>("DailyReward");
 }
 
 }  // namespace menus
