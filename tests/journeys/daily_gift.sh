@@ -18,7 +18,7 @@ shots="${SHOTS:-$work}"
 day() {
     local d="$1" act="$2"
     {
-        printf 'wait 1\ndate 2027-03-%sT10:00\nsuspend\nresume\nwait 2\ntap Gift\nuntil text Daily Gift\nwait 1\n' "$d"
+        printf 'date 2027-03-%sT10:00\nwait 2\ntap Gift\nuntil text Daily Gift\nwait 1\n' "$d"
         printf 'shot %s/gift_%s_open.png\n' "$shots" "$d"
         printf '%s\n' "$act"
         printf 'wait 2\nshot %s/gift_%s_after.png\nstate\n' "$shots" "$d"
@@ -48,10 +48,7 @@ grep -q "Your next gift in" "$work/state08" || { cat "$work/state08"; echo "no c
 
 # Started again the same day: the countdown, the buttons off, no second gift.
 cat >"$work/again.play" <<PLAY
-wait 1
 date 2027-03-08T18:00
-suspend
-resume
 wait 2
 tap Gift
 until text Daily Gift
