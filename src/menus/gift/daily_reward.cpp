@@ -155,9 +155,10 @@ void DailyReward::Probe() {
         platform::Http::ProbeUrl(),
         [this](const platform::HttpResult& r) {
             if (r.ok()) return;
+            // An OK to close it: the dialog is all the player can do about it.
             noInternetPopUp = PopUp::Create("No internet connection",
                                             "-Knock knock.\n>Who's there?\n-Not your internet!\nPlease try again...",
-                                            {PopUp::EmptyButton()});
+                                            {PopUp::OkButton()});
         },
         Life());
 }
