@@ -8,6 +8,7 @@
 #include "menus/characters/character_script.h"
 #include "menus/characters/preview.h"
 #include "menus/characters/screen_opener.h"
+#include "menus/gift/daily_reward.h"
 #include "menus/levels/guided_tour.h"
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
@@ -119,6 +120,11 @@ void RegisterMenuTypes() {
 
     // Games service: the achievements and leaderboards screens.
     r.Component<GamesScreens>("GamesScreens");
+
+    // The daily gift.
+    r.Record<DailyReward::RewardUnit>("DailyReward.RewardUnit");
+    r.Record<DailyReward::Group>("DailyReward.Group");
+    r.Component<DailyReward>("DailyReward");
 }
 
 }  // namespace menus

@@ -7,6 +7,8 @@
 
 void TransformAnimation::Describe(engine::Type<TransformAnimation>& t) {
     t.Field("type", &TransformAnimation::type);
+    // Scene files name the component by `type`, so they set the same field as `kind`.
+    t.Field("kind", &TransformAnimation::type);
     t.Field("minSize", &TransformAnimation::_minSize);
     t.Field("maxSize", &TransformAnimation::_maxSize);
     t.Field("speed", &TransformAnimation::_speed);
