@@ -19,7 +19,28 @@ struct Touch {
 };
 
 /// Keys that the game reads (the developer panels, the arrows as fingers, escape as back).
-enum class Key { Unknown, Left, Right, Up, Down, Space, Return, Escape, Backspace, Tab, F1, F2, F3, A, C, D, R, S, W, Count };
+enum class Key {
+    Unknown,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    F1,
+    F2,
+    F3,
+    A,
+    C,
+    D,
+    R,
+    S,
+    W,
+    Count
+};
 
 class Input {
 public:
