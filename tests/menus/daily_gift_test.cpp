@@ -159,6 +159,12 @@ TEST_F(DailyGiftTest, WithoutAClockTheGiftNeitherOpensNorGrantsAndItNeverOpensOv
     EXPECT_FALSE(screen->ActiveInHierarchy());
     EXPECT_FALSE(g.CanOpen());
     EXPECT_EQ(CollectSlot(g, 0), 0);
+    // The screen that the failure closed leaves the map free, and the gift opens again with a clock.
+    Seconds(0.2);
+    EXPECT_FALSE(MenuInput::StopAllInteraction());
+    Clock(At(1));
+    g.OpenScreen();
+    EXPECT_TRUE(screen->ActiveInHierarchy());
 }
 
 TEST_F(DailyGiftTest, AWatchedVideoDoublesTheFourthDaysGiftAndShowsTheDoubledAmount) {

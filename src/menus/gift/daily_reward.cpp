@@ -171,7 +171,8 @@ void DailyReward::OnClockResult(const InternetDateTime::WorldClockResult& r) {
         return;
     }
     available_ = false;
-    if (giftScreen) giftScreen->SetActive(false);
+    // An open screen closes as its close button would, so that the map's input is free again.
+    if (giftScreen && giftScreen->ActiveSelf()) CloseScreen();
     StopTimer();
     BlockGroups();
     SetShake(false);
