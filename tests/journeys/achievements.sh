@@ -8,9 +8,8 @@ playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
 runs="$(dirname "$0")/../runs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
 
 # A player past the tutorial and the tours, so that nothing holds the map's input.
@@ -37,24 +36,24 @@ for entry in '"ach_deaths_1":{"percent":0.0,"revealed":true,"steps":1}' '"ach_de
 done
 tr -d ' \n' <"$kept" | grep -q '"ach_first_level":{"percent":100' || { cat "$kept"; echo "the first level was not earned"; exit 1; }
 
+# One launch on the map at a size: the settings, the games-service question, and one of its screens
+# (its button, then a text that shows it), pictured; the state goes to $work/state.
+games_screen() {
+    local size=$1 button=$2 shown=$3
+    {
+        echo "wait 2"
+        open_settings
+        printf 'tap PlayGames\nuntil text See your achievements\nwait 1\n'
+        printf 'tap %s\nuntil text %s\nwait 1\nshot %s/%s_%s.png\nstate\n' "$button" "$shown" "$shots" \
+            "$(echo "$button" | tr 'A-Z' 'a-z')" "$size"
+    } >"$work/screen.play"
+    "$playtest" --data-dir "$work/data" --seed 3 --size "$size" --scene Mundo "$work/screen.play" >"$work/state" \
+        2>"$work/log" || fail "the $button screen did not open at $size"
+}
+
 # Later launches, one for each shape of screen: the achievements from the settings.
 for size in 1280x720 960x720 1680x720; do
-    cat >"$work/screen.play" <<PLAY
-wait 2
-tap Settings
-until text Statistics
-wait 0.5
-tap PlayGames
-until text See your achievements
-wait 1
-tap Achievements
-until text Fallen Knight 2
-wait 1
-shot $shots/achievements_$size.png
-state
-PLAY
-    "$playtest" --data-dir "$work/data" --seed 3 --size "$size" --scene Mundo "$work/screen.play" >"$work/state" \
-        2>"$work/log" || fail "the achievements screen did not open at $size"
+    games_screen "$size" Achievements "Fallen Knight 2"
     # The first fall is earned; the second achievement of falls stands at one of ten.
     for text in '"Achievements"' '"Fallen Knight 1"' '"Fall for the first time"' '"1/1"' '"1/10"'; do
         grep -q "$text" "$work/state" || { cat "$work/state"; echo "the achievements at $size show no $text"; exit 1; }
@@ -65,22 +64,7 @@ tr -d ' \n' <"$kept" | grep -q '"ach_deaths_2":{"percent":0.0,"revealed":true,"s
 
 # The leaderboards: the level's score in the total.
 for size in 1280x720 960x720 1680x720; do
-    cat >"$work/boards.play" <<PLAY
-wait 2
-tap Settings
-until text Statistics
-wait 0.5
-tap PlayGames
-until text See your achievements
-wait 1
-tap Leaderboards
-until text Total Score
-wait 1
-shot $shots/leaderboards_$size.png
-state
-PLAY
-    "$playtest" --data-dir "$work/data" --seed 3 --size "$size" --scene Mundo "$work/boards.play" >"$work/state" \
-        2>"$work/log" || fail "the leaderboards screen did not open at $size"
+    games_screen "$size" Leaderboards "Total Score"
     total=$(tr -d ' \n' <"$kept" | grep -o '"lb_total":[0-9]*' | cut -d: -f2)
     [ -n "$total" ] && [ "$total" -gt 0 ] || { cat "$kept"; echo "no total score was kept"; exit 1; }
     grouped=$(echo "$total" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')

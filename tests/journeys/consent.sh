@@ -6,9 +6,8 @@ set -euo pipefail
 playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 fail() { tail -30 "$work/log"; echo "$1"; exit 1; }
 
 # A player past the tutorial and the tours, who has never agreed.

@@ -7,9 +7,8 @@ set -euo pipefail
 playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 
 # A player past the tutorial and the tours, with no coins.
 "$save_edit" --data-dir "$work/data" --content "$content" coin=0 stgComplt0=1 TdM1Access=2 TdM2Access=3

@@ -3,8 +3,8 @@
 # the same picture.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+journey_start
 script="$work/demo.play"
 cat >"$script" <<'PLAY'
 until text Run, knight

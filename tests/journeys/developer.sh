@@ -4,9 +4,8 @@
 # comes with the keyboard aid counting presses.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 cat >"$work/dev.play" <<PLAY
 wait 1
 tap Add integer

@@ -4,9 +4,8 @@
 # brings him back again; the snapshot of the fall is shared as a real picture file.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 fall=$(cat "$(dirname "$0")/level1_fall.play")
 cat >"$work/death.play" <<PLAY
 start

@@ -5,9 +5,8 @@
 set -euo pipefail
 playtest="$1"
 runs="$(dirname "$0")/../runs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
 
 printf '%s\nuntil text Next\nwait 3\nshot %s/win_first.png\nstate\n' "$run" "$shots" >"$work/first.play"

@@ -1,4 +1,25 @@
-# Steps shared by the journeys, printed as playtest script lines. Source this file.
+# What the journeys share: their work folder, and steps printed as playtest script lines. Source this
+# file.
+
+# A work folder removed on exit, and where pictures go ($SHOTS, or the work folder).
+journey_start() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    shots="${SHOTS:-$work}"
+}
+
+# The intro, skipped with two taps once the king speaks.
+skip_intro() {
+    printf 'until scene hq\nuntil text King Grumbold\n'
+    for text in "Tap again to skip" ""; do
+        printf 'down 0 0.5 0.5\nwait 0.1\nup 0\n'
+        [ -n "$text" ] && printf 'until text %s\n' "$text"
+    done
+    return 0
+}
+
+# The settings window opened from the map's gear.
+open_settings() { printf 'tap Settings\nuntil text Statistics\nwait 0.5\n'; }
 
 # A lesson card of the tutorial: wait for its text, take a picture, and press its button.
 lesson() { printf 'until text %s\nwait 1\nshot %s/tutorial_%s.png\ntap %s\n' "$1" "$shots" "$2" "${3:-Got it!}"; }

@@ -4,10 +4,8 @@
 # the map answering to swipes again.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
 . "$(dirname "$0")/lib.sh"
+journey_start
 
 swipe_next='down 1 0.7 0.25
 wait 0.05

@@ -6,9 +6,8 @@
 set -euo pipefail
 playtest="$1"
 runs="$(dirname "$0")/../runs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 run() { grep -v '^#' "$runs/$1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$'; }
 
 # A first visit, and the tutorial entered and left from its pause screen, so that the board shows.

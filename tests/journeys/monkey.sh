@@ -3,8 +3,8 @@
 # answers ordinary taps afterwards.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+journey_start
 for scene in Mundo UiKit Ads Demo; do
     printf 'monkey 20\nstate\n' >"$work/$scene.play"
     "$playtest" --seed 5 --scene "$scene" --data-dir "$work/$scene" "$work/$scene.play" >/dev/null 2>"$work/$scene.log" ||

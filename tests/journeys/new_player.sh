@@ -6,9 +6,8 @@
 set -euo pipefail
 playtest="$1"
 runs="$(dirname "$0")/../runs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 source "$(dirname "$0")/lib.sh"
 run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
 {

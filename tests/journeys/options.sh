@@ -5,10 +5,8 @@
 # and each switch reports the kept state.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
 . "$(dirname "$0")/lib.sh"
+journey_start
 fail() { cat "$work/log"; echo "$1"; exit 1; }
 
 # On the map, as a new player who took the tutorial: every option but the controls.
@@ -17,9 +15,9 @@ new_player_on_map
 cat <<PLAY
 tap Back
 wait 3
-tap Settings
-until text Statistics
-wait 0.5
+PLAY
+open_settings
+cat <<PLAY
 tap Options
 until text Invincible
 wait 1

@@ -3,8 +3,8 @@
 set -euo pipefail
 playtest="$1"
 runs="$(dirname "$0")/../runs"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.sh"
+journey_start
 for run in "$runs"/*.play; do
     key=$(basename "$run" .play)
     "$playtest" --seed 1 --level "$key" --data-dir "$work/$key" "$run" >"$work/$key.state" 2>"$work/$key.log" ||

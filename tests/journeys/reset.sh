@@ -4,10 +4,8 @@
 # and the map greets a new player: the opening tour with only the tutorial's icon.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
 . "$(dirname "$0")/lib.sh"
+journey_start
 fail() { cat "$work/log"; echo "$1"; exit 1; }
 
 {
@@ -15,9 +13,9 @@ new_player_on_map
 cat <<PLAY
 tap Back
 wait 3
-tap Settings
-until text Statistics
-wait 0.5
+PLAY
+open_settings
+cat <<PLAY
 tap Statistics
 until text Distance run
 wait 1
@@ -39,15 +37,9 @@ tap Reset
 until scene Splash 1
 until text I Agree
 tap I Agree
-until scene hq
-until text King Grumbold
-down 0 0.5 0.5
-wait 0.1
-up 0
-until text Tap again to skip
-down 0 0.5 0.5
-wait 0.1
-up 0
+PLAY
+skip_intro
+cat <<PLAY
 until scene Mundo
 wait 9
 shot $shots/reset_new_player.png

@@ -5,23 +5,18 @@
 # tutorial icon leads into the tutorial.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cat >"$work/start.play" <<'PLAY'
+. "$(dirname "$0")/lib.sh"
+journey_start
+{
+cat <<'PLAY'
 until scene Splash 2
 # The privacy panel holds the title until the player agrees.
 until text I Agree
 tap I Agree
 until text the knight who could not stop
-until scene hq
-until text King Grumbold
-down 0 0.5 0.5
-wait 0.1
-up 0
-until text Tap again to skip
-down 0 0.5 0.5
-wait 0.1
-up 0
+PLAY
+skip_intro
+cat <<'PLAY'
 until scene loadScene
 until scene Mundo
 # The opening tour opens the first castle by itself.
@@ -31,6 +26,7 @@ until scene Tutorial
 until text Tap to run
 state
 PLAY
+} >"$work/start.play"
 "$playtest" --data-dir "$work/data" --seed 5 "$work/start.play" >"$work/state" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
 cat "$work/state"

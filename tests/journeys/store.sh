@@ -6,9 +6,8 @@ set -euo pipefail
 playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 
 # To the stall by the tab bar's store tab, and a tap on the stall once the camera stands before it.
 to_the_store() { printf 'wait 2\ndown 0 0.383 0.056\nwait 0.1\nup 0\nwait 3\ndown 0 0.5 0.45\nwait 0.1\nup 0\nuntil text Packs\n'; }

@@ -5,10 +5,8 @@
 # crusher, a hop, a leap, the coins, the flag, and the finish; then on to the world map.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
 . "$(dirname "$0")/lib.sh"
+journey_start
 {
     lesson "Drag the SHIELD" board
     echo "until text Tap to run"

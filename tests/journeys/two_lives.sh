@@ -4,9 +4,8 @@
 # the air (the double jump). He wins.
 set -euo pipefail
 playtest="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="${SHOTS:-$work}"
+. "$(dirname "$0")/lib.sh"
+journey_start
 cat >"$work/jester.play" <<PLAY
 until text This is the Iron Jester
 wait 1

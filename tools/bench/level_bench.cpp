@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.h"
+#include "bench_game.h"
 #include "core/settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -25,33 +25,14 @@ constexpr const char* kLevel = "w1c0c0l1";
 /// The game in a level with the run started; the knight starts over whenever he dies or wins.
 class RunningLevel {
 public:
-    explicit RunningLevel(int fps) : step_(1.0 / fps) {
-        engine::SetLogPrinting(false);
-        data_ = std::filesystem::temp_directory_path() / "brackenholt-level-bench";
-        std::filesystem::remove_all(data_);
-        app::Options options;
-        options.dataDir = data_.string();
-        options.level = kLevel;
-        options.seedGiven = true;
-        options.width = 1280;
-        options.height = 720;
-        game_ = std::make_unique<app::Game>(options, clock_, app::Game::Display::Offscreen);
-        ok_ = game_->Start();
-        if (!ok_) return;
-        Settings::SetQualityOption(Quality::High);
+    explicit RunningLevel(int fps) : game_("level", fps, [](app::Options& o) { o.level = kLevel; }) {
+        if (!game_.Started()) return;
         // Past the intro's fly-over, into a run.
         for (int i = 0; i < 900 && !Started(); ++i) Frame(false);
     }
-    ~RunningLevel() {
-        if (game_) game_->Close();
-        std::filesystem::remove_all(data_);
-    }
-    bool Ok() const { return ok_ && PlayerScript::Instance(); }
-
-    void Frame(bool draw) {
-        clock_.Advance(step_);
-        game_->Frame(draw);
-    }
+    bool Ok() const { return game_.Started() && PlayerScript::Instance(); }
+    void Frame(bool draw) { game_.Frame(draw); }
+    BenchGame& Game() { return game_; }
     /// Keeps him running: starts a run when the run-start button shows.
     bool Started() {
         IngameManager* hub = IngameManager::Instance();
@@ -68,11 +49,7 @@ public:
     }
 
 private:
-    double step_;
-    std::filesystem::path data_;
-    engine::ManualClock clock_;
-    std::unique_ptr<app::Game> game_;
-    bool ok_ = false;
+    BenchGame game_;
 };
 
 void LevelFrame(benchmark::State& state, bool draw) {
@@ -130,15 +107,11 @@ void LevelLoad(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    auto& world = engine::World::Current();
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Assets::ClearCache();
-        state.ResumeTiming();
+    level.Game().ColdLoads(state, [] {
+        auto& world = engine::World::Current();
         world.LoadSceneNow(kLevel);
         world.LoadSceneNow("LevelBase", engine::LoadMode::Additive);
-        level.Frame(true);
-    }
+    });
 }
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.h"
+#include "bench_game.h"
 #include "core/settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -19,31 +19,13 @@ namespace {
 
 class Map {
 public:
-    Map() {
-        engine::SetLogPrinting(false);
-        data_ = std::filesystem::temp_directory_path() / "brackenholt-map-bench";
-        std::filesystem::remove_all(data_);
-        app::Options options;
-        options.dataDir = data_.string();
-        options.scene = "Mundo";
-        options.seedGiven = true;
-        options.width = 1280;
-        options.height = 720;
-        game_ = std::make_unique<app::Game>(options, clock_, app::Game::Display::Offscreen);
-        ok_ = game_->Start();
-        if (!ok_) return;
-        Settings::SetQualityOption(Quality::High);
+    Map() : game_("map", 30, [](app::Options& o) { o.scene = "Mundo"; }) {
+        if (!game_.Started()) return;
         for (int i = 0; i < 90; ++i) Frame(false);
     }
-    ~Map() {
-        if (game_) game_->Close();
-        std::filesystem::remove_all(data_);
-    }
-    bool Ok() const { return ok_ && WorldMove::Existing(); }
-    void Frame(bool draw) {
-        clock_.Advance(1.0 / 30);
-        game_->Frame(draw);
-    }
+    bool Ok() const { return game_.Started() && WorldMove::Existing(); }
+    void Frame(bool draw) { game_.Frame(draw); }
+    BenchGame& Game() { return game_; }
     /// Shows a screen (a world of the World screen when `world` is 0..2) and lets the camera settle.
     void Show(Telas screen, int world) {
         WorldMove& hub = *WorldMove::Existing();
@@ -53,10 +35,7 @@ public:
     }
 
 private:
-    std::filesystem::path data_;
-    engine::ManualClock clock_;
-    std::unique_ptr<app::Game> game_;
-    bool ok_ = false;
+    BenchGame game_;
 };
 
 void MapFrame(benchmark::State& state) {
@@ -91,14 +70,7 @@ void MapLoad(benchmark::State& state) {
         state.SkipWithError("the map did not load");
         return;
     }
-    auto& world = engine::World::Current();
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Assets::ClearCache();
-        state.ResumeTiming();
-        world.LoadSceneNow("Mundo");
-        map.Frame(true);
-    }
+    map.Game().ColdLoads(state, [] { engine::World::Current().LoadSceneNow("Mundo"); });
 }
 BENCHMARK(MapLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 

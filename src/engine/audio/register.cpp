@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -13,9 +12,13 @@ namespace engine {
 namespace {
 
 std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot open the file");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: byte by byte through a stream iterator cost more than the decoding.
+    std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("cannot read the file");
     return AudioClip::FromFile(std::move(bytes), std::filesystem::path(fullPath).stem().string());
 }
 
