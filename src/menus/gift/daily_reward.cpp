@@ -202,15 +202,14 @@ void DailyReward::Evaluate() {
         BlockGroups();
         SetShake(false);
         SetButtons(false);
+        // Nothing is left to double today.
+        HideDouble(false);
         return;
     }
     StopTimer();
     available_ = true;
     SetButtons(true);
-    if (videoDoubleButton) {
-        videoDoubleButton->object().SetActive(true);
-        if (auto* in = videoDoubleButton->object().Get<IFadeIn>()) in->FadeIn();
-    }
+    ShowDouble();
     SetShake(true);
     ShowMsg(tapToCollect);
     if (engine::Time::RealtimeSinceStartup() > kAutoOpenAfter) OpenScreen();
@@ -230,6 +229,27 @@ void DailyReward::StopTimer() {
 void DailyReward::SetButtons(bool on) {
     if (giftCollectButton) giftCollectButton->SetInteractable(on);
     if (videoDoubleButton) videoDoubleButton->SetInteractable(on);
+}
+
+void DailyReward::ShowDouble() {
+    if (!videoDoubleButton) return;
+    engine::Object& button = videoDoubleButton->object();
+    button.SetActive(true);
+    button.transform().SetLocalScale(glm::vec3(1));
+    for (IFadeIn* in : button.GetAll<IFadeIn>()) in->FadeIn();
+}
+
+void DailyReward::HideDouble(bool animated) {
+    if (!videoDoubleButton) return;
+    engine::Object& button = videoDoubleButton->object();
+    if (!animated || !button.ActiveInHierarchy()) {
+        for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->SetEnabled(false);
+        button.SetActive(false);
+        return;
+    }
+    // The pulse settles first, so that the shrink has the scale to itself.
+    for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->Stop();
+    for (IFadeOut* out : button.GetAll<IFadeOut>()) out->FadeOut();
 }
 
 void DailyReward::SetShake(bool on) {
@@ -283,6 +303,8 @@ void DailyReward::OpenScreen() {
 
 void DailyReward::CloseScreen() {
     if (giftScreen) giftScreen->SetActive(false);
+    // A shrink cut short by the close would leave half a button for the next opening.
+    if (!available_) HideDouble(false);
     MenuInput::SetStopAllInteraction(false);
 }
 
@@ -304,10 +326,8 @@ void DailyReward::Collect() {
     Analytics::CustomEvent("Daily Reward", {{"Day Collected", static_cast<int64_t>(dayCollected) + 1}});
     SetEnableTimer(true);
     BlockGroups();
-    if (videoDoubleButton) {
-        videoDoubleButton->SetInteractable(false);
-        if (auto* out = videoDoubleButton->object().Get<IFadeOut>()) out->FadeOut();
-    }
+    if (videoDoubleButton) videoDoubleButton->SetInteractable(false);
+    HideDouble(true);
     rewardMultiplier = 1;
 }
 

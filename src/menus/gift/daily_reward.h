@@ -110,6 +110,10 @@ private:
     void StopTimer();
     void SetButtons(bool on);
     void SetShake(bool on);
+    /// The double button shown, whole, with its pulse.
+    void ShowDouble();
+    /// The double button gone: shrunk away by its fade-outs, or at once when not on screen.
+    void HideDouble(bool animated);
     void ShowMsg(const std::string& text);
     void ChangeGroups();
     void BlockGroups();
