@@ -18,11 +18,12 @@ run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until t
 {
     for i in 1 2 3 4; do
         printf '%s\nuntil text Next\nwait 3\nstate\n' "$run"
-        printf 'tap Replay\nuntil text Do you want to play this level again?\nwait 1\ntap Main\nuntil text Tap to run\n'
+        printf 'tap Replay\nuntil text Do you want to play this level again?\nwait 1\ntap Main\nuntil text Tap to run\nwait 1\n'
     done
-    printf '%s\nuntil text Next\nwait 3\nshot %s/prompts_first.png\nstate\n' "$run" "$shots"
+    # The question stops the game's clock: the victory screen goes on once both are answered.
+    printf '%s\nwait 8\nshot %s/prompts_first.png\nstate\n' "$run" "$shots"
     printf 'tap CloseButton\nwait 1.5\nshot %s/prompts_second.png\nstate\n' "$shots"
-    printf 'tap CloseButton\nwait 1.5\nstate\n'
+    printf 'tap CloseButton\nuntil text Next\nwait 1.5\nstate\n'
 } >"$work/wins.play"
 "$playtest" --data-dir "$work/data" --seed 3 --size 1280x720 --level w1c0c0l1 "$work/wins.play" >"$work/state" \
     2>"$work/log" || fail "the five wins could not be played"
