@@ -250,6 +250,13 @@ void DailyReward::HideDouble(bool animated) {
     // The pulse settles first, so that the shrink has the scale to itself.
     for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->Stop();
     for (IFadeOut* out : button.GetAll<IFadeOut>()) out->FadeOut();
+    StartRoutine(PutAwayDouble());
+}
+
+engine::Routine DailyReward::PutAwayDouble() {
+    // Once shrunk it leaves the row, and Collect stands alone in the middle.
+    co_await engine::RealSeconds(kDoubleShrinkSeconds);
+    if (!available_) HideDouble(false);
 }
 
 void DailyReward::SetShake(bool on) {

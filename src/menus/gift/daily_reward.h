@@ -34,6 +34,8 @@ public:
     static constexpr const char* kLastDayKey = "lastDay";
     /// Seconds after start before a waiting gift opens its screen by itself.
     static constexpr double kAutoOpenAfter = 90;
+    /// Real seconds that the double button's shrink may take before it leaves the row.
+    static constexpr double kDoubleShrinkSeconds = 0.5;
 
     /// One slot's gift.
     struct RewardUnit {
@@ -114,6 +116,7 @@ private:
     void ShowDouble();
     /// The double button gone: shrunk away by its fade-outs, or at once when not on screen.
     void HideDouble(bool animated);
+    engine::Routine PutAwayDouble();
     void ShowMsg(const std::string& text);
     void ChangeGroups();
     void BlockGroups();
