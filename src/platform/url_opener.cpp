@@ -188,7 +188,9 @@ bool UrlOpener::Open(const std::string& address) {
         return false;
     }
     auto& launcher = CurrentLauncher();
-    return launcher ? launcher(url) : SystemLaunch(url);
+    const bool opened = launcher ? launcher(url) : SystemLaunch(url);
+    if (opened) engine::Info("Handed to the system to open: {}", url);
+    return opened;
 }
 
 bool UrlOpener::OpenSetting(const std::string& key) {
