@@ -109,7 +109,7 @@ void DailyReward::Describe(engine::Type<DailyReward>& t) {
     t.Field("giftScreen", &DailyReward::giftScreen);
     t.Field("giftCollectButton", &DailyReward::giftCollectButton);
     t.Field("videoDoubleButton", &DailyReward::videoDoubleButton);
-    t.Field("giftShake", &DailyReward::giftShake);
+    t.Field("giftAnimator", &DailyReward::giftAnimator);
     t.Field("lojaTela", &DailyReward::lojaTela);
     t.Field("settingTela", &DailyReward::settingTela);
     t.Field("collectMsg", &DailyReward::collectMsg);
@@ -260,14 +260,14 @@ engine::Routine DailyReward::PutAwayDouble() {
 }
 
 void DailyReward::SetShake(bool on) {
-    if (!giftShake) return;
+    if (!giftAnimator) return;
     if (on) {
-        giftShake->FadeIn();
+        giftAnimator->FadeIn();
     } else {
-        giftShake->Stop();
-        giftShake->SetEnabled(false);
+        giftAnimator->Stop();
+        giftAnimator->SetEnabled(false);
         // The shake swings about the upright: a still chest stands straight.
-        giftShake->transform().SetLocalEulerAngles(glm::vec3(0));
+        giftAnimator->transform().SetLocalEulerAngles(glm::vec3(0));
     }
 }
 

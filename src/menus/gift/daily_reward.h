@@ -71,8 +71,8 @@ public:
     engine::Color theDayNumberColor{1, 0.85f, 0.3f, 1};
     engine::Ref<engine::Object> giftScreen;
     engine::Ref<engine::widgets::Button> giftCollectButton, videoDoubleButton;
-    /// The gift icon's shake, on while a gift waits.
-    engine::Ref<TransformAnimation> giftShake;
+    /// The gift icon's shake, on while a gift waits (its "Shake").
+    engine::Ref<TransformAnimation> giftAnimator;
     engine::Ref<engine::Object> lojaTela, settingTela;
     engine::Ref<engine::widgets::Label> collectMsg;
     std::string tapToCollect = "Tap to collect!";
