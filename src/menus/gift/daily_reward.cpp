@@ -17,6 +17,7 @@
 #include "services/ad_script.h"
 #include "ui/menu_input.h"
 #include "ui/pop_up.h"
+#include "ui/size_animations.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -244,6 +245,8 @@ void DailyReward::HideDouble(bool animated) {
     engine::Object& button = videoDoubleButton->object();
     if (!animated || !button.ActiveInHierarchy()) {
         for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->SetEnabled(false);
+        // A shrink cut short must not play again as a scale-in when the button comes back.
+        for (auto* shrink : button.GetAll<SizeLerpAnimation>()) shrink->SetEnabled(false);
         button.SetActive(false);
         return;
     }
