@@ -4,10 +4,9 @@
 # a pause with its countdown, a restart from the pause screen, and the next level.
 set -euo pipefail
 playtest="$1"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
-run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+run=$(recorded_run w1c0c0l1)
 
 printf '%s\nuntil text Next\nwait 3\nshot %s/win_first.png\nstate\n' "$run" "$shots" >"$work/first.play"
 "$playtest" --data-dir "$work/data" --seed 3 --level w1c0c0l1 "$work/first.play" >"$work/first" 2>"$work/first.log" ||
