@@ -54,6 +54,7 @@ void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("colorDefault", &VictoryControl::colorDefault);
     t.Field("starPanel", &VictoryControl::starPanel);
     t.Field("starSlots", &VictoryControl::starSlots);
+    t.Field("tutorialPanel", &VictoryControl::tutorialPanel);
     t.Field("hiScoreSprite", &VictoryControl::hiScoreSprite);
     t.Field("counters", &VictoryControl::counters);
     t.Field("DeathCounterText", &VictoryControl::DeathCounterText);
@@ -288,6 +289,7 @@ void VictoryControl::VictoryScreen() {
         SetActive(starPanel, false);
         SetActive(starSlots, false);
         if (Main && !Main->Children().empty()) Main->Children()[0]->SetActive(false);
+        SetActive(tutorialPanel, true);
         return;
     }
     SetActive(starPanel, true);

@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::Object> starPanel;
     /// The empty sockets behind the stars; hidden with them where there is nothing to win.
     engine::Ref<engine::Object> starSlots;
+    /// What takes the challenges' place where there is nothing to win: the tutorial's certificate.
+    engine::Ref<engine::Object> tutorialPanel;
     std::array<engine::Ref<engine::Object>, 3> starsObjects;
     engine::Ref<engine::Object> hiScoreSprite;
     std::vector<engine::Ref<engine::widgets::Label>> counters;  ///< combos, coins, score
