@@ -426,11 +426,14 @@ void PlayerScript::TakeHit(engine::Collider& hazard) {
     } else if (invincible) {
         StartParticle(HitParticle);
         StartRoutine(FlashOnHit());
+        if (auto* a = Opt(animator)) a->SetTrigger("Hit");
     } else if (invulnerable) {
     } else {
         currentLives -= 1;
         StartParticle(HitParticle);
         StartRoutine(FlashOnHit());
+        // A flinch on top of whatever he is doing; a fatal blow's fall starts from it.
+        if (auto* a = Opt(animator)) a->SetTrigger("Hit");
         if (hitSounds && hitSounds->Length() > 0)
             if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySingle(hitSounds->GetRandom(), true);
         OnHit.Raise();
