@@ -37,6 +37,9 @@ private:
     bool Tap(glm::vec2 pixel, std::string& error);
     bool FindTappable(const std::string& target, glm::vec2& where);
     bool Monkey(double seconds, std::string& error);
+    /// Plays on for `seconds` and writes what the loopback device mixed meanwhile to a WAV file
+    /// (stereo 32-bit floats, so that anything past full scale shows).
+    bool Listen(double seconds, const std::string& path, std::string& error);
     glm::vec2 Pixel(double fx, double fy) const;
 
     app::Game& game_;
