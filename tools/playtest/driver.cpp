@@ -21,7 +21,8 @@
 
 namespace playtest {
 namespace {
-constexpr double kWaitLimit = 120;  // seconds of game clock before an `until` or `tap` gives up
+constexpr double kWaitLimit = 120;    // seconds of game clock before an `until` or `tap` gives up
+constexpr int kLoopbackRate = 48000;  // frames a second of the game's loopback sound device
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -61,6 +62,13 @@ glm::vec2 Driver::Pixel(double fx, double fy) const {
 bool Driver::Step() {
     clock_.Advance(1.0 / fps_);
     game_.Frame(false);
+    if (engine::AudioSystem* audio = engine::AudioSystem::Current(); audio && audio->HasDevice()) {
+        // As much sound as the frame's game time, the rounding carried on to the next frame.
+        const int64_t due = std::llround(static_cast<double>(++frames_) * kLoopbackRate / fps_);
+        const std::vector<float> chunk = audio->Render(static_cast<int>(due - rendered_));
+        if (listening_) listening_->insert(listening_->end(), chunk.begin(), chunk.end());
+        rendered_ = due;
+    }
     if (engine::FaultCount() != faultsSeen_) {
         faultsSeen_ = engine::FaultCount();
         faulted_ = true;
@@ -151,18 +159,16 @@ bool Driver::Monkey(double seconds, std::string& error) {
 bool Driver::Listen(double seconds, const std::string& path, std::string& error) {
     engine::AudioSystem* audio = engine::AudioSystem::Current();
     if (!audio || !audio->HasDevice()) return error = "there is no sound device to listen to", false;
-    constexpr int kRate = 48000;  // the loopback device's rate
     const int frames = static_cast<int>(seconds * fps_);
     std::vector<float> mix;
-    int64_t rendered = 0;
-    for (int i = 0; i < frames; ++i) {
-        if (!Step()) return error = "a fault happened (see the log above)", false;
-        // As much sound as the frame's game time, the rounding carried on to the next frame.
-        const int64_t due = std::llround(static_cast<double>(i + 1) * kRate / fps_);
-        const std::vector<float> chunk = audio->Render(static_cast<int>(due - rendered));
-        mix.insert(mix.end(), chunk.begin(), chunk.end());
-        rendered = due;
-    }
+    listening_ = &mix;
+    for (int i = 0; i < frames; ++i)
+        if (!Step()) {
+            listening_ = nullptr;
+            return error = "a fault happened (see the log above)", false;
+        }
+    listening_ = nullptr;
+    constexpr int kRate = kLoopbackRate;
     std::ofstream out(path, std::ios::binary);
     if (!out) return error = "cannot write " + path, false;
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

@@ -1,5 +1,6 @@
 #pragma once
 // Plays a script against the real game on a virtual clock: only what a player or the device could do.
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <istream>
@@ -46,6 +47,10 @@ private:
     engine::ManualClock& clock_;
     int fps_;
     int faultsSeen_ = 0;
+    // The loopback device is played out every frame as a speaker would be, so that a sound lasts as
+    // long as the game time it is heard in; `listening_` keeps what it gives.
+    int64_t frames_ = 0, rendered_ = 0;
+    std::vector<float>* listening_ = nullptr;
     bool faulted_ = false;
 };
 
