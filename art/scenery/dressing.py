@@ -182,17 +182,17 @@ def write_clouds():
 CHAPTERS = [
     # name, note, banner cloth, banner charge, landmark (model, tint or None, scale, count, z range)
     ("knight1", "The king's road: royal blue banners with gold charges line the way.", "#2f64c8", "#ffc83a",
-     ("scenery_tower", None, 1.2, 5, (40, 48))),
+     ("scenery_tower", None, 1.5, 6, (30, 38))),
     ("knight2", "The border marches: green banners with cream charges, and watchtowers on the hills.",
-     "#2f8a3e", "#fff6dc", ("scenery_tower", "#d8d0c0", 1.6, 7, (44, 56))),
+     "#2f8a3e", "#fff6dc", ("scenery_tower", "#c8e0b0", 1.8, 8, (30, 40))),
     ("knight3", "The king's high keep: gold banners with blue charges, and great towers behind.", "#e8ac2a",
-     "#2f4fa8", ("scenery_tower", None, 2.4, 6, (46, 54))),
+     "#2f4fa8", ("scenery_tower", "#ffe6a8", 2.6, 7, (32, 40))),
     ("black_knight1", "The Black Knight's marches: black banners with violet charges, and dark keeps.",
-     "#2a2433", "#a070e0", ("scenery_tower", "#6a5a86", 2.2, 8, (42, 54))),
+     "#2a2433", "#a070e0", ("scenery_tower", "#5a4a78", 2.4, 9, (30, 40))),
     ("jester1", "The jesters' fair: banners in motley yellow and purple, and great striped pavilions.",
-     "#f2c73a", "#8d4fc9", ("tent_green", "#ffd0f0", 3.2, 9, (36, 46))),
+     "#f2c73a", "#8d4fc9", ("tent_green", "#ffc0e8", 3.4, 10, (26, 34))),
     ("iron_jester1", "The iron works: steel-blue banners with teal charges, and iron towers.", "#6f8aa6",
-     "#35c0b0", ("scenery_tower", "#a8b8cc", 2.0, 8, (42, 54))),
+     "#35c0b0", ("scenery_tower", "#7a8aa0", 2.2, 9, (30, 40))),
 ]
 
 
