@@ -394,6 +394,7 @@ void GameChallenges::Describe(engine::Type<GameChallenges>& t) {
     t.Field("Challenges", &GameChallenges::Challenges);
     t.Field("ChallengeTypeSprite", &GameChallenges::ChallengeTypeSprite);
     t.Field("GameChallengesParent", &GameChallenges::GameChallengesParent);
+    t.Field("tutorialNote", &GameChallenges::tutorialNote);
     t.Operation("Refresh", &GameChallenges::Refresh);
 }
 
@@ -401,6 +402,7 @@ void GameChallenges::OnCreate() {
     const IngameManager* hub = IngameManager::Instance();
     LevelAsset* level = WorldDatabase::CurrentLevel();
     tutorial_ = (hub && hub->isTutorial) || !level;
+    SetActive(tutorialNote, tutorial_);
     if (tutorial_) {
         Activate(false, false);
         return;

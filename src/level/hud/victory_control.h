@@ -134,6 +134,8 @@ public:
     std::vector<ChallengeStruct> currentChallenges;
     std::vector<std::shared_ptr<engine::render::Sprite>> ChallengeTypeSprite;
     engine::Ref<engine::Object> GameChallengesParent;
+    /// Shown on the board instead of the rows where there are no challenges (the tutorial).
+    engine::Ref<engine::Object> tutorialNote;
 
     void Refresh();
     void Activate(bool activate, bool viewProgress);
