@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "driver/driver.h"
 
 #include <cmath>
 #include <ctime>
@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/world_database.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -13,7 +14,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "level/hub/ingame_manager.h"
+#include "level/hud/combo_counter.h"
 #include "level/knight/player_script.h"
+#include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
 
 namespace playtest {
@@ -250,7 +253,11 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         return true;
     }
     if (cmd == "start") {
-        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would.
+        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would;
+        // with SECONDS, that long after it shows, since the traps keep their rhythm meanwhile.
+        double delay = 0;
+        if (w.size() > 2 || (w.size() == 2 && (!Number(w[1], delay) || delay < 0)))
+            return error = "start takes nothing, or the SECONDS to wait once the button shows", false;
         engine::Object* button = nullptr;
         const auto ready = [&] {
             IngameManager* hub = IngameManager::Instance();
@@ -259,6 +266,8 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             return button && button->ActiveInHierarchy();
         };
         if (!Until(ready, "the run-start button of a level", error)) return false;
+        if (delay > 0 && !RunFor(delay, error)) return false;
+        if (!ready()) return error = "the run-start button went away while waiting", false;
         glm::vec2 where{0};
         if (!FindTappable(button->Name(), where)) return error = "the run-start button cannot be tapped", false;
         return Tap(where, error);
@@ -282,6 +291,15 @@ std::string Driver::StateJson() {
                        {"lives", knight->currentLives},
                        {"dead", knight->IsDead()},
                        {"won", knight->WinGame()}};
+        // The attempt as the victory judges it: the level's stars as saved, and the deaths of this attempt.
+        IngameManager* hub = IngameManager::Instance();
+        LevelAsset* level = WorldDatabase::CurrentLevel();
+        if (hub && level && hub->CheckTracker)
+            j["run"] = {{"stars", level->Stars()},
+                        {"deaths", hub->CheckTracker->deaths},
+                        {"stops", knight->StopCount},
+                        {"combo", hub->ComboManager ? hub->ComboManager->highCombo : 0},
+                        {"time", hub->Clock ? hub->Clock->PlayTime : 0.0f}};
     }
     return j.dump();
 }
