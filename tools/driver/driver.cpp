@@ -265,11 +265,30 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             button = flow ? flow->startRunButton.Get() : nullptr;
             return button && button->ActiveInHierarchy();
         };
-        if (!Until(ready, "the run-start button of a level", error)) return false;
+        // A character's first run opens with his introduction, which holds the game until it is answered.
+        const auto introduction = [&](glm::vec2& ok) {
+            bool shown = false;
+            for (auto& t : VisibleTexts()) shown = shown || t.text.rfind("This is the ", 0) == 0;
+            return shown && FindTappable("OK", ok);
+        };
+        if (!Until(
+                [&] {
+                    glm::vec2 ok{0};
+                    if (!ready() && introduction(ok)) {
+                        std::string ignored;
+                        Tap(ok, ignored);
+                    }
+                    return ready();
+                },
+                "the run-start button of a level", error))
+            return false;
         if (delay > 0 && !RunFor(delay, error)) return false;
         if (!ready()) return error = "the run-start button went away while waiting", false;
+        // The introduction's window may still be closing over it.
         glm::vec2 where{0};
-        if (!FindTappable(button->Name(), where)) return error = "the run-start button cannot be tapped", false;
+        if (!Until([&] { return ready() && FindTappable(button->Name(), where); },
+                   "the run-start button to be tappable", error))
+            return false;
         return Tap(where, error);
     }
     return error = "unknown command '" + cmd + "'", false;

@@ -306,6 +306,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     }
     // The first chapter forgives three frames either way; the rest one.
     rules.slack = row.chapterList == 0 && row.chapter == 0 ? 3 : 1;
+    rules.parallel = serial ? 1 : 3;
 
     // The checks that start otherwise run beside the search, each from a copy of the level as loaded.
     struct Pending {

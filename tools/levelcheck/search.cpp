@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "core/inventory_script.h"
 #include "core/player_prefs.h"
@@ -366,20 +367,25 @@ public:
             const int lo = std::max(start + k, known.frame - kind.reach), hi = known.frame - 1;
             if (lo > hi) continue;
             const std::vector<char> ok = Sweep(r, kind, lo - k, hi + k, known);
-            const auto at = [&](int a, int h) { return ok[static_cast<size_t>((a - (lo - k)) * 3 + h)] != 0; };
-            const auto fair = [&](int a) { return at(a, 1) && at(a - k, 1) && at(a + k, 1) && at(a, 0) && at(a, 2); };
-            // The presses that pass, in runs of neighbouring frames: the middle of each, latest first.
+            const auto at = [&](int a, int h) { return ok[static_cast<size_t>((a - (lo - k)) * 3 + h)]; };
+            // The worst of the press and its neighbours: 2 past the trouble, 1 lost further on, 0 not past.
+            const auto fair = [&](int a) {
+                return std::min({at(a, 1), at(a - k, 1), at(a + k, 1), at(a, 0), at(a, 2)});
+            };
+            // The presses that pass, in runs of neighbouring frames: the middle of each, latest first; then
+            // those that only fail further on, as the first half of a double jump does.
             std::vector<int> middles;
-            for (int a = hi; a >= lo;) {
-                if (!fair(a)) {
-                    --a;
-                    continue;
+            for (char level : {2, 1})
+                for (int a = hi; a >= lo;) {
+                    if (fair(a) != level) {
+                        --a;
+                        continue;
+                    }
+                    int b = a;
+                    while (b - 1 >= lo && fair(b - 1) == level) --b;
+                    middles.push_back((a + b) / 2);
+                    a = b - 1;
                 }
-                int b = a;
-                while (b - 1 >= lo && fair(b - 1)) --b;
-                middles.push_back((a + b) / 2);
-                a = b - 1;
-            }
             for (int mid : middles) {
                 if (Spent()) return f;
                 const Press press{mid, kind.finger, kind.hold};
@@ -406,19 +412,31 @@ public:
         std::string got = InChild([&] {
             std::string res(n, '\0');
             if (r.RunTo(from).end != End::Running) return res;
+            // Probes run side by side, each a copy of the cursor at its own frame.
+            std::deque<std::pair<size_t, Child>> pending;
+            const auto drain = [&](size_t keep) {
+                while (pending.size() > keep) {
+                    const Outcome o = UnpackOutcome(Collect(pending.front().second));
+                    const bool past = (o.end == End::Running && o.x >= known.x + 2.0f) || Wins(o);
+                    const bool further = o.x >= known.x + 2.0f && o.end != End::Slow && o.end != End::Stops &&
+                                         o.end != End::Fault && o.end != End::Running;
+                    res[pending.front().first] = past ? 2 : further ? 1 : 0;
+                    pending.pop_front();
+                }
+            };
             for (int a = from; a <= to; ++a) {
                 for (int h = 0; h < 3; ++h) {
-                    if (Spent()) return res;
+                    if (Spent()) break;
                     g_probes->fetch_add(1);
-                    const Outcome o = UnpackOutcome(InChild([&] {
-                        r.plan.push_back({a, kind.finger, kind.hold + (h - 1) * k});
-                        return Pack(r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
-                    }));
-                    const bool past = (o.end == End::Running && o.x >= known.x + 2.0f) || Wins(o);
-                    res[static_cast<size_t>((a - from) * 3 + h)] = past ? 1 : 0;
+                    pending.push_back({static_cast<size_t>((a - from) * 3 + h), Spawn([&] {
+                                           r.plan.push_back({a, kind.finger, kind.hold + (h - 1) * k});
+                                           return Pack(r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
+                                       })});
+                    drain(static_cast<size_t>(std::max(0, rules_.parallel - 1)));
                 }
                 if (r.Step().end != End::Running) break;
             }
+            drain(0);
             return res;
         });
         got.resize(n, '\0');

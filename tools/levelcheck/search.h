@@ -61,6 +61,7 @@ struct Rules {
     int slack = 1;         ///< frames by which each press and release may come early or late
     int budget = 40000;    ///< probes before the search gives up
     double seconds = 600;  ///< and the time
+    int parallel = 1;      ///< probes played side by side
 };
 
 /// The game of one level on a virtual clock, in this process.
