@@ -161,7 +161,8 @@ std::string Replay(const std::string& key, const Tools& tools, const fs::path& s
 
 /// Moves each press and release of the run, one at a time, up to kWindowReach frames each way while it
 /// still wins with no death. The run is fair when each has `slack` frames of room both ways.
-std::string Fair(const std::string& key, Runner& root, const Plan& plan, int slack, Row& row, bool& ok) {
+std::string Fair(const std::string& key, Runner& root, const Plan& plan, const char* which, int slack, Row& row,
+                 bool& ok) {
     const std::vector<Event> events = Events(plan);
     // The event index of Shifted: 2 per press, press first. Frames in the order the run meets them.
     std::vector<std::pair<int, size_t>> order;
@@ -182,7 +183,6 @@ std::string Fair(const std::string& key, Runner& root, const Plan& plan, int sla
                 for (int s = 1; s <= kWindowReach; ++s) {
                     Plan moved;
                     if (!Shifted(plan, event, side == 0 ? -s : s, moved)) break;
-                    if (moved[event / 2].at < root.Frame()) break;
                     const Outcome o = UnpackOutcome(InChild([&] {
                         root.plan = moved;
                         return Pack(root.RunOut());
@@ -221,8 +221,8 @@ std::string Fair(const std::string& key, Runner& root, const Plan& plan, int sla
     row.narrowest = order.empty() ? 0 : narrowest;
     ok = ok && fair;
     return Line(key, "fair", fair,
-                fmt::format("each press and release {} {} frame{} either way{}", fair ? "may come" : "must have", slack,
-                            slack == 1 ? "" : "s", worst));
+                fmt::format("{}: each press and release {} {} frame{} either way{}", which,
+                            fair ? "may come" : "must have", slack, slack == 1 ? "" : "s", worst));
 }
 
 /// From each checkpoint: the run reaches it, the knight dies of doing nothing, is brought back to it
@@ -418,12 +418,33 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                 break;
         }
     }
+    const fs::path stored = fs::path(app::FindContent()).parent_path() / "tests" / "runs" / (key + ".play");
+    // The run already stored (made by hand, or found before) counts too, when it still earns every star.
+    Plan kept;
+    double keptDelay = 0;
+    bool keptGood = false;
+    {
+        std::ifstream in(stored);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in && ParseScript(text.str(), kept, keptDelay) && keptDelay == 0) {
+            const Outcome o = UnpackOutcome(InChild([&] {
+                runner.rules = WinOnly();
+                runner.plan = kept;
+                return Pack(runner.RunOut());
+            }));
+            keptGood = o.end == End::Won && o.stars == 3 && o.deaths == 0;
+        }
+    }
     if (!found.ok) {
-        fail("search",
-             fmt::format("no three-star run with {} frame{} of room found ({} probes, {:.0f} s); best: {}", rules.slack,
-                         rules.slack == 1 ? "" : "s", found.probes, row.searchSeconds, found.why));
+        const std::string detail =
+            fmt::format("no three-star run with {} frame{} of room found ({} probes, {:.0f} s); best: {}", rules.slack,
+                        rules.slack == 1 ? "" : "s", found.probes, row.searchSeconds, found.why);
+        if (keptGood)
+            report.text += Line(key, "search", true, detail + "; the stored run earns three stars");
+        else
+            fail("search", detail);
     } else {
-        row.presses = static_cast<int>(found.plan.size());
         report.text += Line(key, "search", true,
                             fmt::format("{} presses, three stars, {} on the clock, {} stops, best combo {} "
                                         "({} probes, {:.1f} s)",
@@ -436,20 +457,40 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                    0);
         const fs::path scriptFile = data / (key + ".play");
         std::ofstream(scriptFile) << script;
-        report.text += Replay(key, tools, scriptFile, report.ok);
-        if (write) {
-            const fs::path runs = fs::path(app::FindContent()).parent_path() / "tests" / "runs";
+        bool replayed = true;
+        report.text += Replay(key, tools, scriptFile, replayed);
+        report.ok = report.ok && replayed;
+        if (write && replayed) {
             std::error_code ec;
-            fs::create_directories(runs, ec);
-            std::ofstream out(runs / (key + ".play"));
+            fs::create_directories(stored.parent_path(), ec);
+            std::ofstream out(stored);
             out << script;
-            report.text += Line(key, "write", static_cast<bool>(out), (runs / (key + ".play")).string());
+            report.text += Line(key, "write", static_cast<bool>(out), stored.string());
             report.ok = report.ok && static_cast<bool>(out);
+            if (out) kept = found.plan, keptGood = true;
         }
-        if (!quick) {
-            report.text += Fair(key, runner, found.plan, rules.slack, row, report.ok);
-            report.text += Checkpoints(key, runner, found.plan, report.ok);
+    }
+    if (!quick && (found.ok || keptGood)) {
+        // Fair when the run found, or else the stored one, has room for every press and release.
+        const Plan* run = found.ok ? &found.plan : &kept;
+        Row measured = row;
+        bool fair = true;
+        std::string text =
+            Fair(key, runner, *run, found.ok ? "the run found" : "the stored run", rules.slack, measured, fair);
+        if (!fair && found.ok && keptGood && kept != found.plan) {
+            Row other = row;
+            bool keptFair = true;
+            const std::string also = Fair(key, runner, kept, "the stored run", rules.slack, other, keptFair);
+            if (keptFair) fair = true, text = also, measured = other, run = &kept;
         }
+        row.presses = static_cast<int>(run->size());
+        row.narrowest = measured.narrowest;
+        row.strain = measured.strain;
+        report.ok = report.ok && fair;
+        report.text += text;
+        report.text += Checkpoints(key, runner, *run, report.ok);
+    } else if (found.ok) {
+        row.presses = static_cast<int>(found.plan.size());
     }
     for (Child& c : running) {
         const CheckResult r = UnpackResult(Collect(c));

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
+    // The search forks the game at every decision. A copy keeps only the thread that forked, so the game
+    // must have no other thread that could hold a lock at that moment: drawing in this one, and no
+    // shader cache writer.
+    setenv("LP_NUM_THREADS", "0", 1);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     const fs::path self = fs::canonical("/proc/self/exe");
     levelcheck::Tools tools{self.parent_path() / "playtest", self};
     if (!fs::exists(tools.playtest)) {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <sstream>
 
 #include "core/inventory_script.h"
 #include "core/player_prefs.h"
@@ -229,6 +231,8 @@ Child Spawn(const std::function<std::string()>& work) {
     }
     if (pid == 0) {
         close(fds[0]);
+        // A copy that hangs is ended, and counts as broken off.
+        alarm(1800);
         const std::string out = work();
         size_t done = 0;
         while (done < out.size()) {
@@ -464,6 +468,49 @@ Found Search(Runner& r, const Rules& rules) {
     Found f = searcher.Node(r, idle, 0, 0);
     f.probes = ProbeCount();
     return f;
+}
+
+bool ParseScript(const std::string& text, Plan& plan, double& startDelay) {
+    plan.clear();
+    startDelay = 0;
+    std::istringstream in(text);
+    bool started = false;
+    int frame = 0;
+    std::map<int, size_t> held;  // finger id -> its press in the plan
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string cmd;
+        if (!(words >> cmd)) continue;
+        if (cmd == "start" && !started) {
+            started = true;
+            words >> startDelay;
+            continue;
+        }
+        if (!started) return false;
+        if (cmd == "wait") {
+            double seconds = -1;
+            if (!(words >> seconds) || seconds < 0) return false;
+            frame += static_cast<int>(std::ceil(seconds * kFps - 1e-9));
+        } else if (cmd == "down") {
+            int id = 0;
+            double x = 0;
+            if (!(words >> id >> x) || held.count(id)) return false;
+            held[id] = plan.size();
+            plan.push_back({frame, x >= 0.5 ? Finger::Jump : Finger::Stop, 0});
+        } else if (cmd == "up") {
+            int id = 0;
+            if (!(words >> id) || !held.count(id)) return false;
+            Press& p = plan[held[id]];
+            p.hold = frame - p.at;
+            held.erase(id);
+            if (p.hold < 1) return false;
+        } else {
+            // What follows the last press (waiting for the victory, the state) plays no part.
+            break;
+        }
+    }
+    return started && held.empty() && !plan.empty();
 }
 
 std::string Script(const std::string& key, const Plan& plan, const std::string& comment, double startDelay) {

@@ -23,6 +23,7 @@ struct Press {
     Finger finger = Finger::Jump;
     int hold = 1;
     int Up() const { return at + hold; }
+    bool operator==(const Press&) const = default;
 };
 using Plan = std::vector<Press>;
 
@@ -143,6 +144,10 @@ Found Search(Runner& runner, const Rules& rules);
 /// Counts the probes of every process of the search (shared memory, set up once per search).
 void ResetProbeCount();
 int ProbeCount();
+
+/// The presses of a playtest script of that form (start, then waits, downs and ups); false for any
+/// other command before its last press.
+bool ParseScript(const std::string& text, Plan& plan, double& startDelay);
 
 /// The run as a playtest script.
 std::string Script(const std::string& key, const Plan& plan, const std::string& comment, double startDelay);
