@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/character_database.h"
 #include "core/world_database.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
@@ -310,6 +311,7 @@ std::string Driver::StateJson() {
                        {"lives", knight->currentLives},
                        {"dead", knight->IsDead()},
                        {"won", knight->WinGame()}};
+        if (const CharacterAsset* c = CharacterDatabase::CurrentCharacter()) j["knight"]["character"] = c->Id();
         // The attempt as the victory judges it: the level's stars as saved, and the deaths of this attempt.
         IngameManager* hub = IngameManager::Instance();
         LevelAsset* level = WorldDatabase::CurrentLevel();
