@@ -86,8 +86,21 @@ Rules WinOnly() {
 }
 
 /// From a run just begun: any presses that win with no death.
+/// The run found by the search, handed to the checks that start otherwise: they try it first.
+Plan g_found;
+
+/// From a run just begun: any presses that win with no death; first the run found, as it stands.
 std::string Finishable(Runner& r, const char* check, const std::string& key, bool& ok, const std::string& what) {
     const Clock::time_point t = Clock::now();
+    if (!g_found.empty()) {
+        const Outcome o = UnpackOutcome(InChild([&] {
+            r.rules = WinOnly();
+            r.plan = g_found;
+            return Pack(r.RunOut());
+        }));
+        ok = o.end == End::Won && o.deaths == 0;
+        if (ok) return Line(key, check, true, what + ": the run found wins here too");
+    }
     const Found f = Search(r, WinOnly());
     ok = f.ok;
     if (f.ok)
@@ -377,22 +390,61 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                                      return c;
                                  }});
     }
-    // Each starts from a copy of the level as loaded, beside the search (or after it, one by one).
-    std::vector<Child> running;
-    for (const Pending& p : later) {
-        if (!serial) {
-            running.push_back(Spawn([&] { return PackResult(p.work(session)); }));
-            continue;
+    // The checks that start otherwise wait in a copy of the level as loaded for the run that the search
+    // finds; then each plays from a copy of its own, side by side (or one by one).
+    int hint[2] = {-1, -1};
+    Child keeper;
+    if (!later.empty() && pipe(hint) == 0)
+        keeper = Spawn([&] {
+            close(hint[1]);
+            uint32_t n = 0;
+            if (read(hint[0], &n, sizeof n) == sizeof n && n < 4096) {
+                g_found.resize(n);
+                size_t got = 0;
+                char* to = reinterpret_cast<char*>(g_found.data());
+                for (ssize_t r; got < n * sizeof(Press) && (r = read(hint[0], to + got, n * sizeof(Press) - got)) > 0;)
+                    got += static_cast<size_t>(r);
+                if (got != n * sizeof(Press)) g_found.clear();
+            }
+            close(hint[0]);
+            CheckResult all;
+            std::vector<Child> running;
+            for (const Pending& p : later) {
+                if (serial) {
+                    const CheckResult c = UnpackResult(InChild([&] { return PackResult(p.work(session)); }));
+                    all.ok = all.ok && c.ok;
+                    all.text += c.text;
+                } else {
+                    running.push_back(Spawn([&] { return PackResult(p.work(session)); }));
+                }
+            }
+            for (Child& c : running) {
+                const CheckResult r = UnpackResult(Collect(c));
+                all.ok = all.ok && r.ok;
+                all.text += r.text;
+            }
+            return PackResult(all);
+        });
+    if (hint[0] >= 0) close(hint[0]);
+    const auto handOver = [&](const Plan& plan) {
+        if (hint[1] < 0) return;
+        const uint32_t n = static_cast<uint32_t>(plan.size());
+        std::string bytes(reinterpret_cast<const char*>(&n), sizeof n);
+        bytes.append(reinterpret_cast<const char*>(plan.data()), plan.size() * sizeof(Press));
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t w = ::write(hint[1], bytes.data() + done, bytes.size() - done);
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
         }
-        // One at a time: the run over all levels already keeps every core busy.
-        const CheckResult c = UnpackResult(InChild([&] { return PackResult(p.work(session)); }));
-        report.ok = report.ok && c.ok;
-        report.text += c.text;
-    }
+        close(hint[1]);
+        hint[1] = -1;
+    };
 
     const Clock::time_point began = Clock::now();
     if (!session.StartRun(0)) {
         fail("search", "the run-start button never came");
+        handOver({});
+        if (keeper.pid >= 0) report.text += UnpackResult(Collect(keeper)).text;
         return report;
     }
     Runner runner(session, rules);
@@ -470,6 +522,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
             if (out) kept = found.plan, keptGood = true;
         }
     }
+    handOver(found.ok ? found.plan : keptGood ? kept : Plan{});
     if (!quick && (found.ok || keptGood)) {
         // Fair when the run found, or else the stored one, has room for every press and release.
         const Plan* run = found.ok ? &found.plan : &kept;
@@ -492,8 +545,9 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     } else if (found.ok) {
         row.presses = static_cast<int>(found.plan.size());
     }
-    for (Child& c : running) {
-        const CheckResult r = UnpackResult(Collect(c));
+    handOver({});
+    if (keeper.pid >= 0) {
+        const CheckResult r = UnpackResult(Collect(keeper));
         report.ok = report.ok && r.ok;
         report.text += r.text;
     }
