@@ -86,6 +86,8 @@ Rules WinOnly() {
 }
 
 /// From a run just begun: any presses that win with no death.
+int g_slack = -1;
+
 /// The run found by the search, handed to the checks that start otherwise: they try it first.
 Plan g_found;
 
@@ -123,22 +125,49 @@ CheckResult UnpackResult(const std::string& s) {
 
 /// Plays until the knight dies of doing nothing more, then until the death panel is gone again through
 /// the path `how`; false when he does not die.
-bool DieIdle(Runner& r) {
+/// How a player loses from here, doing nothing or only holding jump: played until the knight dies (true),
+/// wins, or 90 s pass; `how` says which.
+bool Lose(Runner& r, bool holdJump, std::string& how) {
     r.ReleaseAll();
-    Rules idle = WinOnly();
     const Rules keep = r.rules;
-    r.rules = idle;
+    r.rules = WinOnly();
+    if (holdJump) r.plan.push_back({r.Frame(), Finger::Jump, 1 << 20});
+    bool died = false;
+    how = "he stands, neither winning nor losing, for 90 s";
+    float x0 = 0;
     for (int i = 0; i < 90 * kFps; ++i) {
         r.Step();
         PlayerScript* knight = PlayerScript::Instance();
-        if (!knight || knight->WinGame()) break;
-        if (knight->IsDead()) {
-            r.rules = keep;
-            return true;
+        if (!knight) break;
+        const float x = knight->transform().Position().x;
+        if (i == 0) x0 = x;
+        if (knight->WinGame()) {
+            how = "he wins";
+            break;
         }
+        if (knight->IsDead()) {
+            died = true;
+            how = fmt::format("he dies at x {:.1f}", x);
+            break;
+        }
+        if (i == 90 * kFps - 1 && std::abs(x - x0) < 90 * knight->MaxXSpeed)
+            how = fmt::format("he stands at x {:.1f}, neither winning nor losing, for 90 s", x);
     }
     r.rules = keep;
-    return false;
+    if (holdJump) r.ReleaseAll();
+    return died;
+}
+
+/// Loses the attempt, doing nothing or else holding jump; false when neither loses it, and then
+/// `idleWins` tells whether doing nothing wins.
+bool DieIdle(Runner& r, bool* idleWins = nullptr) {
+    std::string how;
+    // Doing nothing is tried in a copy, so that holding jump can start from the same moment.
+    const std::string idle = InChild([&] {
+        return std::string(Lose(r, false, how) ? "1" : how == "he wins" ? "w" : "0");
+    });
+    if (idleWins) *idleWins = idle == "w";
+    return Lose(r, idle != "1", how);
 }
 
 /// Replays the run through playtest on an empty data folder: it must win with three stars and no death.
@@ -264,8 +293,13 @@ std::string Checkpoints(const std::string& key, Runner& root, const Plan& plan, 
                     return PackResult({false, Line(key, "checkpoint", false, what + ": the run does not reach it")});
             }
             root.RunTo(root.Frame() + kFps / 2);
-            if (!DieIdle(root))
-                return PackResult({true, Line(key, "checkpoint", true, what + ": he wins from it doing nothing")});
+            bool idleWins = false;
+            if (!DieIdle(root, &idleWins))
+                return PackResult(
+                    idleWins
+                        ? CheckResult{true, Line(key, "checkpoint", true, what + ": he wins from it doing nothing")}
+                        : CheckResult{false, Line(key, "checkpoint", false,
+                                                  what + ": neither doing nothing nor holding jump loses after it")});
             Session& s = root.GetSession();
             if (!s.Command("tap WatchVideo") || !s.StartRun(0))
                 return PackResult(
@@ -284,7 +318,38 @@ std::string Checkpoints(const std::string& key, Runner& root, const Plan& plan, 
     return text;
 }
 
+/// The goals set from the run found: the first star for any win, the third for care with some slack.
+/// The run found hardly stops and takes every coin, so it is about the best a player can do: a goal
+/// must leave room beside it, and not so much that it asks for nothing.
+std::string GoalsSet(const std::string& key, const LevelAsset& level, const Outcome& run, bool& ok) {
+    bool good = true;
+    std::string said, suggested;
+    const auto judge = [&](const std::string& name, int goal, int low, int high) {
+        const bool fits = goal >= low && goal <= high;
+        good = good && fits;
+        said += fmt::format("{}{} {}{}", said.empty() ? "" : ", ", name, goal,
+                            fits ? "" : " (not in " + fmt::format("{}-{}", low, high) + ")");
+        suggested += fmt::format(" {} {}-{}", name, low, high);
+    };
+    const auto& challenges = level.Challenges();
+    if (challenges.empty() || challenges[0].Type != ChallengeType::BEAT) {
+        good = false;
+        said += "the first challenge is not BEAT, so a win alone earns no star";
+    }
+    for (const ChallengeStruct& c : challenges) {
+        const int t = static_cast<int>(run.time), stops = run.stops, combo = run.combo;
+        if (c.Type == ChallengeType::TIME)
+            judge("time", c.Goal, t + std::max(2, (t + 9) / 10), t + std::max(6, (t * 4 + 9) / 10));
+        if (c.Type == ChallengeType::STOP) judge("stops", c.Goal, stops + 1, stops + 4);
+        if (c.Type == ChallengeType::COMBO) judge("combo", c.Goal, (combo + 1) / 2, std::max(1, combo - 1));
+    }
+    ok = ok && good;
+    return Line(key, "goals", good, said + (good ? "" : "; from the run found:" + suggested));
+}
+
 }  // namespace
+
+void SetSlack(int frames) { g_slack = frames; }
 
 Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool quick, bool serial) {
     Report report;
@@ -319,6 +384,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     }
     // The first chapter forgives three frames either way; the rest one.
     rules.slack = row.chapterList == 0 && row.chapter == 0 ? 3 : 1;
+    if (g_slack >= 0) rules.slack = g_slack;
     rules.parallel = serial ? 1 : 3;
 
     // The checks that start otherwise run beside the search, each from a copy of the level as loaded.
@@ -328,42 +394,33 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     };
     std::vector<Pending> later;
     if (!quick) {
-        later.push_back({"lost idle", [key](Session& s) {
+        for (bool holdJump : {false, true})
+            later.push_back({"lost", [key, holdJump](Session& s) {
+                                 if (!s.StartRun(0))
+                                     return CheckResult{false, Line(key, "lost", false, "no run start")};
+                                 Runner r(s, WinOnly());
+                                 r.Begin();
+                                 std::string how;
+                                 const bool lost = Lose(r, holdJump, how);
+                                 return CheckResult{
+                                     lost, Line(key, "lost", lost,
+                                                std::string(holdJump ? "holding jump" : "doing nothing") + ": " + how)};
+                             }});
+        later.push_back({"second", [key](Session& s) {
                              CheckResult c;
-                             if (!s.StartRun(0)) return CheckResult{false, Line(key, "lost", false, "no run start")};
+                             if (!s.StartRun(0)) return CheckResult{false, Line(key, "attempt", false, "no run start")};
                              Runner r(s, WinOnly());
                              r.Begin();
-                             const Outcome o = r.RunOut();
-                             c.ok = o.end != End::Won;
-                             c.text = Line(key, "lost", c.ok,
-                                           fmt::format("doing nothing: {} at x {:.1f}", EndName(o.end), o.x));
-                             return c;
-                         }});
-        later.push_back({"lost jump", [key](Session& s) {
-                             CheckResult c;
-                             if (!s.StartRun(0)) return CheckResult{false, Line(key, "lost", false, "no run start")};
-                             Runner r(s, WinOnly());
+                             if (!DieIdle(r))
+                                 return CheckResult{
+                                     false, Line(key, "attempt", false,
+                                                 "a first attempt cannot be lost by doing nothing or holding jump")};
+                             if (!s.StartRun(0))
+                                 return CheckResult{false, Line(key, "attempt", false, "no second run start")};
                              r.Begin();
-                             r.plan.push_back({0, Finger::Jump, 1 << 20});
-                             const Outcome o = r.RunOut();
-                             c.ok = o.end != End::Won;
-                             c.text = Line(key, "lost", c.ok,
-                                           fmt::format("holding jump: {} at x {:.1f}", EndName(o.end), o.x));
+                             c.text = Finishable(r, "attempt", key, c.ok, "second attempt");
                              return c;
                          }});
-        later.push_back(
-            {"second", [key](Session& s) {
-                 CheckResult c;
-                 if (!s.StartRun(0)) return CheckResult{false, Line(key, "attempt", false, "no run start")};
-                 Runner r(s, WinOnly());
-                 r.Begin();
-                 if (!DieIdle(r))
-                     return CheckResult{false, Line(key, "attempt", false, "he does not die doing nothing")};
-                 if (!s.StartRun(0)) return CheckResult{false, Line(key, "attempt", false, "no second run start")};
-                 r.Begin();
-                 c.text = Finishable(r, "attempt", key, c.ok, "second attempt");
-                 return c;
-             }});
         for (double delay : kOtherStarts)
             later.push_back({"moment", [key, delay](Session& s) {
                                  CheckResult c;
@@ -542,6 +599,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
         report.ok = report.ok && fair;
         report.text += text;
         report.text += Checkpoints(key, runner, *run, report.ok);
+        if (found.ok) report.text += GoalsSet(key, *level, found.end, report.ok);
     } else if (found.ok) {
         row.presses = static_cast<int>(found.plan.size());
     }

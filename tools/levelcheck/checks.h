@@ -31,6 +31,9 @@ struct Report {
 };
 
 /// `serial` runs the checks one after another instead of side by side.
+/// Frames of room demanded of each press in place of the level's own (3 in the Knight's first chapter,
+/// else 1); -1 keeps the level's.
+void SetSlack(int frames);
 Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool quick, bool serial);
 int CheckAll(const Tools& tools, bool write, bool quick, int jobs);
 std::string Table(const std::vector<Row>& rows);

@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"levelcheck: finds a clean run of each level and checks that the level is fair"};
     std::string key;
     bool write = false, quick = false, rows = false, serial = false;
-    int jobs = 0;
+    int jobs = 0, slack = -1;
     cli.add_option("--level", key, "One level, e.g. w1c0c0l5; all levels of content/build.yaml without it");
     cli.add_flag("--write", write, "Store the run found as tests/runs/KEY.play");
     cli.add_flag("--quick", quick, "Only the search and the replay, none of the slow checks");
     cli.add_flag("--rows", rows, "Print the table row in its plain form (for the run over all levels)");
     cli.add_flag("--serial", serial, "Run the checks of one level one after another");
+    cli.add_option("--slack", slack, "Frames of room for each press in place of the level's own (3 or 1)")
+        ->check(CLI::Range(0, 8));
     cli.add_option("-j,--jobs", jobs, "Levels checked at once (all levels); the cores by default");
     try {
         cli.parse(argc, argv);
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         std::cerr << "levelcheck needs playtest beside it: " << tools.playtest << " is missing\n";
         return 2;
     }
+    levelcheck::SetSlack(slack);
     if (!key.empty()) {
         levelcheck::Report report = levelcheck::CheckLevel(key, tools, write, quick, serial);
         std::cout << report.text;
