@@ -95,12 +95,15 @@ Plan g_found;
 std::string Finishable(Runner& r, const char* check, const std::string& key, bool& ok, const std::string& what) {
     const Clock::time_point t = Clock::now();
     if (!g_found.empty()) {
+        // Deaths of an earlier attempt stay on the count; only this one's matter.
+        IngameManager* hub = IngameManager::Instance();
+        const int before = hub && hub->CheckTracker ? hub->CheckTracker->deaths : 0;
         const Outcome o = UnpackOutcome(InChild([&] {
             r.rules = WinOnly();
             r.plan = g_found;
             return Pack(r.RunOut());
         }));
-        ok = o.end == End::Won && o.deaths == 0;
+        ok = o.end == End::Won && o.deaths == before;
         if (ok) return Line(key, check, true, what + ": the run found wins here too");
     }
     const Found f = Search(r, WinOnly());
@@ -510,28 +513,12 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
         row.length = runner.FinishX() - hub->StartPos->transform().Position().x;
     const Found found = Search(runner, rules);
     row.searchSeconds = Since(began);
-    for (const ChallengeStruct& c : level->Challenges()) {
-        if (!row.goals.empty()) row.goals += " ";
-        switch (c.Type) {
-            case ChallengeType::TIME:
-                row.goals += fmt::format("time {}/{}", static_cast<int>(found.end.time), c.Goal);
-                break;
-            case ChallengeType::STOP:
-                row.goals += fmt::format("stops {}/{}", found.end.stops, c.Goal);
-                break;
-            case ChallengeType::COMBO:
-                row.goals += fmt::format("combo {}/{}", found.end.combo, c.Goal);
-                break;
-            case ChallengeType::BEAT:
-                row.goals += "beat";
-                break;
-        }
-    }
     const fs::path stored = fs::path(app::FindContent()).parent_path() / "tests" / "runs" / (key + ".play");
     // The run already stored (made by hand, or found before) counts too, when it still earns every star.
     Plan kept;
     double keptDelay = 0;
     bool keptGood = false;
+    Outcome keptEnd;
     {
         std::ifstream in(stored);
         std::stringstream text;
@@ -543,6 +530,26 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                 return Pack(runner.RunOut());
             }));
             keptGood = o.end == End::Won && o.stars == 3 && o.deaths == 0;
+            keptEnd = o;
+        }
+    }
+    // What the run made of each challenge: the run found, or else the stored one.
+    const Outcome& shown = !found.ok && keptGood ? keptEnd : found.end;
+    for (const ChallengeStruct& c : level->Challenges()) {
+        if (!row.goals.empty()) row.goals += " ";
+        switch (c.Type) {
+            case ChallengeType::TIME:
+                row.goals += fmt::format("time {}/{}", static_cast<int>(shown.time), c.Goal);
+                break;
+            case ChallengeType::STOP:
+                row.goals += fmt::format("stops {}/{}", shown.stops, c.Goal);
+                break;
+            case ChallengeType::COMBO:
+                row.goals += fmt::format("combo {}/{}", shown.combo, c.Goal);
+                break;
+            case ChallengeType::BEAT:
+                row.goals += "beat";
+                break;
         }
     }
     if (!found.ok) {
@@ -599,7 +606,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
         report.ok = report.ok && fair;
         report.text += text;
         report.text += Checkpoints(key, runner, *run, report.ok);
-        if (found.ok) report.text += GoalsSet(key, *level, found.end, report.ok);
+        report.text += GoalsSet(key, *level, shown, report.ok);
     } else if (found.ok) {
         row.presses = static_cast<int>(found.plan.size());
     }
