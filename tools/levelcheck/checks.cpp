@@ -303,7 +303,7 @@ std::string Checkpoints(const std::string& key, Runner& root, const Plan& plan, 
                         ? CheckResult{true, Line(key, "checkpoint", true, what + ": he wins from it doing nothing")}
                         : CheckResult{false, Line(key, "checkpoint", false,
                                                   what + ": neither doing nothing nor holding jump loses after it")});
-            Session& s = root.GetSession();
+            LevelGame& s = root.Game();
             if (!s.Command("tap WatchVideo") || !s.StartRun(0))
                 return PackResult(
                     {false, Line(key, "checkpoint", false, what + ": no way back to it from the death panel")});
@@ -362,8 +362,8 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
         report.text += Line(key, check, false, detail);
     };
     const fs::path data = TempDir(key);
-    Session session;
-    if (!session.Open(key, data.string(), -1)) {
+    LevelGame game;
+    if (!game.Open(key, data.string(), -1)) {
         fail("load", "the level does not load (run playtest --level " + key + " to see why)");
         return report;
     }
@@ -393,12 +393,12 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     // The checks that start otherwise run beside the search, each from a copy of the level as loaded.
     struct Pending {
         std::string name;
-        std::function<CheckResult(Session&)> work;
+        std::function<CheckResult(LevelGame&)> work;
     };
     std::vector<Pending> later;
     if (!quick) {
         for (bool holdJump : {false, true})
-            later.push_back({"lost", [key, holdJump](Session& s) {
+            later.push_back({"lost", [key, holdJump](LevelGame& s) {
                                  if (!s.StartRun(0))
                                      return CheckResult{false, Line(key, "lost", false, "no run start")};
                                  Runner r(s, WinOnly());
@@ -409,7 +409,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                                      lost, Line(key, "lost", lost,
                                                 std::string(holdJump ? "holding jump" : "doing nothing") + ": " + how)};
                              }});
-        later.push_back({"second", [key](Session& s) {
+        later.push_back({"second", [key](LevelGame& s) {
                              CheckResult c;
                              if (!s.StartRun(0)) return CheckResult{false, Line(key, "attempt", false, "no run start")};
                              Runner r(s, WinOnly());
@@ -425,7 +425,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                              return c;
                          }});
         for (double delay : kOtherStarts)
-            later.push_back({"moment", [key, delay](Session& s) {
+            later.push_back({"moment", [key, delay](LevelGame& s) {
                                  CheckResult c;
                                  if (!s.StartRun(delay))
                                      return CheckResult{false, Line(key, "moment", false, "no run start")};
@@ -437,7 +437,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                              }});
         for (int character : Admitted(level->RequiredCharacter()))
             if (character != std::max(0, level->RequiredCharacter()))
-                later.push_back({"character", [key, character](Session& s) {
+                later.push_back({"character", [key, character](LevelGame& s) {
                                      CheckResult c;
                                      if (character == ChubbyKnight)
                                          Ledgerwick::PlayerPrefs::SetInt("charChubbyKnight", 1);
@@ -471,11 +471,11 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
             std::vector<Child> running;
             for (const Pending& p : later) {
                 if (serial) {
-                    const CheckResult c = UnpackResult(InChild([&] { return PackResult(p.work(session)); }));
+                    const CheckResult c = UnpackResult(InChild([&] { return PackResult(p.work(game)); }));
                     all.ok = all.ok && c.ok;
                     all.text += c.text;
                 } else {
-                    running.push_back(Spawn([&] { return PackResult(p.work(session)); }));
+                    running.push_back(Spawn([&] { return PackResult(p.work(game)); }));
                 }
             }
             for (Child& c : running) {
@@ -501,13 +501,13 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
     };
 
     const Clock::time_point began = Clock::now();
-    if (!session.StartRun(0)) {
+    if (!game.StartRun(0)) {
         fail("search", "the run-start button never came");
         handOver({});
         if (keeper.pid >= 0) report.text += UnpackResult(Collect(keeper)).text;
         return report;
     }
-    Runner runner(session, rules);
+    Runner runner(game, rules);
     runner.Begin();
     if (IngameManager* hub = IngameManager::Instance(); hub && hub->StartPos)
         row.length = runner.FinishX() - hub->StartPos->transform().Position().x;
@@ -567,7 +567,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                                         found.plan.size(), fmt::format("{:.1f} s", found.end.time), found.end.stops,
                                         found.end.combo, found.probes, row.searchSeconds));
         const std::string script =
-            Script(key, found.plan,
+            Script(found.plan,
                    fmt::format("A clean run of {}, three stars and no death, found by the level checker: {} presses.",
                                key, found.plan.size()),
                    0);

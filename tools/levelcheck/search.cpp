@@ -67,9 +67,9 @@ const char* EndName(End e) {
     return "?";
 }
 
-// ---- Session ----
+// ---- LevelGame ----
 
-bool Session::Open(const std::string& key, const std::string& dataDir, int character) {
+bool LevelGame::Open(const std::string& key, const std::string& dataDir, int character) {
     engine::SetLogPrinting(false);
     app::Options options;
     options.level = key;
@@ -89,24 +89,24 @@ bool Session::Open(const std::string& key, const std::string& dataDir, int chara
     return true;
 }
 
-bool Session::StartRun(double delay) { return Command(delay > 0 ? fmt::format("start {:.4f}", delay) : "start"); }
+bool LevelGame::StartRun(double delay) { return Command(delay > 0 ? fmt::format("start {:.4f}", delay) : "start"); }
 
-bool Session::Command(const std::string& line) {
+bool LevelGame::Command(const std::string& line) {
     std::string error;
     if (driver_->Command(line, error)) return true;
     engine::Error("{}: {}", line, error);
     return false;
 }
 
-bool Session::Step() { return driver_->Step(); }
+bool LevelGame::Step() { return driver_->Step(); }
 
-void Session::Close() {
+void LevelGame::Close() {
     if (game_) game_->Close();
 }
 
 // ---- Runner ----
 
-Runner::Runner(Session& session, Rules r) : rules(r), session_(session) {}
+Runner::Runner(LevelGame& game, Rules r) : rules(r), game_(game) {}
 
 void Runner::Begin() {
     frame_ = 0;
@@ -146,9 +146,9 @@ Outcome Runner::Now(End end) const {
 void Runner::Apply(const Event& e) {
     const int id = static_cast<int>(e.finger);
     if (!e.down)
-        session_.Command(fmt::format("up {}", id));
+        game_.Command(fmt::format("up {}", id));
     else
-        session_.Command(fmt::format("down {} {} 0.5", id, e.finger == Finger::Jump ? "0.8" : "0.2"));
+        game_.Command(fmt::format("down {} {} 0.5", id, e.finger == Finger::Jump ? "0.8" : "0.2"));
 }
 
 Outcome Runner::Step() {
@@ -157,7 +157,7 @@ Outcome Runner::Step() {
             if (pass == 0 && p.Up() == frame_) Apply({frame_, p.finger, false});
             if (pass == 1 && p.at == frame_) Apply({frame_, p.finger, true});
         }
-    const bool ok = session_.Step();
+    const bool ok = game_.Step();
     ++frame_;
     if (!ok) return Now(End::Fault);
     PlayerScript* knight = PlayerScript::Instance();
@@ -513,7 +513,7 @@ bool ParseScript(const std::string& text, Plan& plan, double& startDelay) {
     return started && held.empty() && !plan.empty();
 }
 
-std::string Script(const std::string& key, const Plan& plan, const std::string& comment, double startDelay) {
+std::string Script(const Plan& plan, const std::string& comment, double startDelay) {
     std::string s = "# " + comment + "\n";
     s += startDelay > 0 ? fmt::format("start {:.4f}\n", startDelay) : "start\n";
     int at = 0;
@@ -528,7 +528,6 @@ std::string Script(const std::string& key, const Plan& plan, const std::string& 
         s += e.down ? fmt::format("down {} {} 0.5\n", id, e.finger == Finger::Jump ? "0.8" : "0.2")
                     : fmt::format("up {}\n", id);
     }
-    (void)key;
     s += "until text Next\nwait 3.0000\nstate\n";
     return s;
 }

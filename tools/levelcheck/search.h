@@ -66,7 +66,7 @@ struct Rules {
 };
 
 /// The game of one level on a virtual clock, in this process.
-class Session {
+class LevelGame {
 public:
     /// `character` -1 lets the level choose; `delay` is how long after the run-start button shows it is
     /// tapped. The level is loaded and the run started when this returns true.
@@ -87,7 +87,7 @@ private:
 /// A run in progress: the frame count since the run started, the presses to make, and what to watch.
 class Runner {
 public:
-    Runner(Session& session, Rules rules);
+    Runner(LevelGame& game, Rules rules);
     /// Starts counting frames here: the run has just started (or restarted at a checkpoint).
     void Begin();
 
@@ -104,14 +104,14 @@ public:
     /// Lifts every finger that the plan holds now, and forgets the rest of the plan.
     void ReleaseAll();
     float FinishX() const { return finishX_; }
-    Session& GetSession() { return session_; }
+    LevelGame& Game() { return game_; }
     Rules rules;  ///< what counts against the run as it goes
 
 private:
     Outcome Now(End end) const;
     void Apply(const Event& e);
 
-    Session& session_;
+    LevelGame& game_;
     int frame_ = 0;
     float finishX_ = 0;
     float bestX_ = -1e9f;
@@ -150,6 +150,6 @@ int ProbeCount();
 bool ParseScript(const std::string& text, Plan& plan, double& startDelay);
 
 /// The run as a playtest script.
-std::string Script(const std::string& key, const Plan& plan, const std::string& comment, double startDelay);
+std::string Script(const Plan& plan, const std::string& comment, double startDelay);
 
 }  // namespace levelcheck
