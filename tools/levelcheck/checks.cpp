@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -268,6 +269,48 @@ std::string Fair(const std::string& key, Runner& root, const Plan& plan, const c
     return Line(key, "fair", fair,
                 fmt::format("{}: each press and release {} {} frame{} either way{}", which,
                             fair ? "may come" : "must have", slack, slack == 1 ? "" : "s", worst));
+}
+
+/// The run with each press and release, in turn, moved to the middle of the frames where it still wins:
+/// a run made by hand, or found, gains room where its neighbours allow.
+Plan Centred(Runner& root, const Plan& plan) {
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        order.push_back({plan[i].at, 2 * i});
+        order.push_back({plan[i].Up(), 2 * i + 1});
+    }
+    std::sort(order.begin(), order.end());
+    const std::string got = InChild([&] {
+        root.rules = WinOnly();
+        Plan now = plan;
+        root.plan = now;
+        for (auto [frame, event] : order) {
+            const int at = event % 2 ? now[event / 2].Up() : now[event / 2].at;
+            if (root.Frame() < at - kWindowReach) root.RunTo(at - kWindowReach);
+            int room[2] = {0, 0};
+            for (int side = 0; side < 2; ++side)
+                for (int s = 1; s <= kWindowReach; ++s) {
+                    Plan moved;
+                    if (!Shifted(now, event, side == 0 ? -s : s, moved)) break;
+                    const Outcome o = UnpackOutcome(InChild([&] {
+                        root.plan = moved;
+                        return Pack(root.RunOut());
+                    }));
+                    if (o.end != End::Won || o.deaths > 0) break;
+                    room[side] = s;
+                }
+            Plan moved;
+            if (Shifted(now, event, (room[1] - room[0]) / 2, moved)) now = moved;
+            root.plan = now;
+        }
+        std::string out;
+        out.append(reinterpret_cast<const char*>(now.data()), now.size() * sizeof(Press));
+        return out;
+    });
+    if (got.size() != plan.size() * sizeof(Press)) return plan;
+    Plan out(plan.size());
+    std::memcpy(out.data(), got.data(), got.size());
+    return out;
 }
 
 /// From each checkpoint: the run reaches it, the knight dies of doing nothing, is brought back to it
@@ -599,6 +642,42 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
             bool keptFair = true;
             const std::string also = Fair(key, runner, kept, "the stored run", rules.slack, other, keptFair);
             if (keptFair) fair = true, text = also, measured = other, run = &kept;
+        }
+        Plan centred;
+        if (!fair) {
+            // Each press moved to the middle of its room, if that still earns every star.
+            centred = Centred(runner, *run);
+            const Outcome o = UnpackOutcome(InChild([&] {
+                runner.rules = rules;
+                runner.plan = centred;
+                return Pack(runner.RunOut());
+            }));
+            Row other = row;
+            bool centredFair = true;
+            const std::string also =
+                centred != *run && o.end == End::Won && o.stars == 3
+                    ? Fair(key, runner, centred, "that run with its presses in the middle of their room", rules.slack,
+                           other, centredFair)
+                    : std::string();
+            if (!also.empty() && centredFair) {
+                fair = true, text = also, measured = other, run = &centred;
+                const fs::path scriptFile = data / (key + "-centred.play");
+                std::ofstream(scriptFile) << Script(centred,
+                                                    fmt::format("A clean run of {}, three stars and no death, found by "
+                                                                "the level checker: {} presses.",
+                                                                key, centred.size()),
+                                                    0);
+                bool replayed = true;
+                text += Replay(key, tools, scriptFile, replayed);
+                if (write && replayed) {
+                    std::error_code ec;
+                    fs::copy_file(scriptFile, stored, fs::copy_options::overwrite_existing, ec);
+                    text += Line(key, "write", !ec, stored.string());
+                }
+                fair = replayed;
+            } else if (!also.empty()) {
+                text += also;
+            }
         }
         row.presses = static_cast<int>(run->size());
         row.narrowest = measured.narrowest;
