@@ -413,38 +413,57 @@ public:
     std::vector<char> Sweep(Runner& r, const Kind& kind, int from, int to, const Outcome& known) {
         const int k = rules_.slack;
         const size_t n = static_cast<size_t>(to - from + 1) * 3;
-        std::string got = InChild([&] {
-            std::string res(n, '\0');
-            if (r.RunTo(from).end != End::Running) return res;
-            // Probes run side by side, each a copy of the cursor at its own frame.
-            std::deque<std::pair<size_t, Child>> pending;
-            const auto drain = [&](size_t keep) {
-                while (pending.size() > keep) {
-                    const Outcome o = UnpackOutcome(Collect(pending.front().second));
-                    const bool past = (o.end == End::Running && o.x >= known.x + 2.0f) || Wins(o);
-                    const bool further = o.x >= known.x + 2.0f && o.end != End::Slow && o.end != End::Stops &&
-                                         o.end != End::Fault && o.end != End::Running;
-                    res[pending.front().first] = past ? 2 : further ? 1 : 0;
-                    pending.pop_front();
+        const auto index = [&](int a, int h) { return static_cast<size_t>((a - from) * 3 + h); };
+        // One walk of a cursor from `from` to `to`, probing the presses that `wanted` names.
+        const auto walk = [&](const std::function<bool(int, int)>& wanted) {
+            std::string got = InChild([&] {
+                std::string res(n, '\0');
+                if (r.RunTo(from).end != End::Running) return res;
+                // Probes run side by side, each a copy of the cursor at its own frame.
+                std::deque<std::pair<size_t, Child>> pending;
+                const auto drain = [&](size_t keep) {
+                    while (pending.size() > keep) {
+                        const Outcome o = UnpackOutcome(Collect(pending.front().second));
+                        const bool past = (o.end == End::Running && o.x >= known.x + 2.0f) || Wins(o);
+                        const bool further = o.x >= known.x + 2.0f && o.end != End::Slow && o.end != End::Stops &&
+                                             o.end != End::Fault && o.end != End::Running;
+                        res[pending.front().first] = past ? 2 : further ? 1 : 0;
+                        pending.pop_front();
+                    }
+                };
+                for (int a = from; a <= to; ++a) {
+                    for (int h = 0; h < 3; ++h) {
+                        if (!wanted(a, h) || Spent()) continue;
+                        g_probes->fetch_add(1);
+                        pending.push_back({index(a, h), Spawn([&] {
+                                               r.plan.push_back({a, kind.finger, kind.hold + (h - 1) * k});
+                                               return Pack(
+                                                   r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
+                                           })});
+                        drain(static_cast<size_t>(std::max(0, rules_.parallel - 1)));
+                    }
+                    if (r.Step().end != End::Running) break;
                 }
-            };
-            for (int a = from; a <= to; ++a) {
-                for (int h = 0; h < 3; ++h) {
-                    if (Spent()) break;
-                    g_probes->fetch_add(1);
-                    pending.push_back({static_cast<size_t>((a - from) * 3 + h), Spawn([&] {
-                                           r.plan.push_back({a, kind.finger, kind.hold + (h - 1) * k});
-                                           return Pack(r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
-                                       })});
-                    drain(static_cast<size_t>(std::max(0, rules_.parallel - 1)));
-                }
-                if (r.Step().end != End::Running) break;
-            }
-            drain(0);
-            return res;
+                drain(0);
+                return res;
+            });
+            got.resize(n, '\0');
+            return got;
+        };
+        // First the presses of the kind's own hold; then, only beside those that pass with their
+        // neighbours, the hold shorter and longer by the slack.
+        std::string first = walk([](int, int h) { return h == 1; });
+        const auto passes = [&](int a) { return a >= from && a <= to && first[index(a, 1)] != 0; };
+        if (k == 0) {
+            for (int a = from; a <= to; ++a) first[index(a, 0)] = first[index(a, 2)] = first[index(a, 1)];
+            return {first.begin(), first.end()};
+        }
+        const std::string second = walk([&](int a, int h) {
+            return h != 1 && a >= from + k && a <= to - k && passes(a) && passes(a - k) && passes(a + k);
         });
-        got.resize(n, '\0');
-        return {got.begin(), got.end()};
+        for (int a = from; a <= to; ++a)
+            for (int h : {0, 2}) first[index(a, h)] = second[index(a, h)];
+        return {first.begin(), first.end()};
     }
 
     static std::string Why(const Outcome& o) {
