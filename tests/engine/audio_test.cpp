@@ -9,6 +9,8 @@
 #include "engine/audio/register.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "fixture.h"
 
 using engine::AudioClip;
@@ -155,6 +157,35 @@ TEST_F(AudioTest, TheLoopbackMixShowsClipping) {
     music->Play();  // started in the same frame: in step, so the two add up
     Play();
     EXPECT_NEAR(Peak(Play()), 1.6f, 0.02f);
+}
+
+TEST_F(AudioTest, ASpatialSourceFadesWithItsDistanceFromTheListener) {
+    ASSERT_TRUE(audio->OpenLoopback(kRate));
+    effects->clip = AudioClip::FromSamples(Sine(440, 1, 0.8f), 2, kRate, "tone");
+    effects->loop = true;
+    effects->spatial = true;
+    effects->minDistance = 10;
+    effects->maxDistance = 30;
+    effects->Play();
+    Play();
+    // Without a listener nothing fades.
+    EXPECT_NEAR(Peak(Play()), 0.8f, 0.01f);
+
+    engine::Object& ear = engine::Object::Create("Ear");
+    ear.Add<engine::AudioListener>();
+    struct Case {
+        float distance, peak;
+    };
+    for (Case c : {Case{0, 0.8f}, Case{10, 0.8f}, Case{20, 0.4f}, Case{30, 0}, Case{60, 0}}) {
+        ear.transform().SetPosition(effects->transform().Position() + glm::vec3(0, 0, c.distance));
+        Play();
+        EXPECT_NEAR(Peak(Play()), c.peak, 0.01f) << "at " << c.distance;
+    }
+    // A plain source beside it is heard whole wherever the listener stands.
+    effects->spatial = false;
+    Play();
+    EXPECT_NEAR(Peak(Play()), 0.8f, 0.01f);
+    ear.Destroy();
 }
 
 TEST_F(AudioTest, AStreamedLoopGoesRoundWithoutAGap) {

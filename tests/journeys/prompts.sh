@@ -7,14 +7,13 @@ set -euo pipefail
 playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
 fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
 
 "$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0 \
     RateUsLvlCountSave=5 gdpr=1
-run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+run=$(recorded_run w1c0c0l1)
 {
     for i in 1 2 3 4; do
         printf '%s\nuntil text Next\nwait 3\nstate\n' "$run"

@@ -1,13 +1,16 @@
 #include "driver/driver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/character_database.h"
 #include "core/world_database.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -22,7 +25,8 @@
 
 namespace playtest {
 namespace {
-constexpr double kWaitLimit = 120;  // seconds of game clock before an `until` or `tap` gives up
+constexpr double kWaitLimit = 120;    // seconds of game clock before an `until` or `tap` gives up
+constexpr int kLoopbackRate = 48000;  // frames a second of the game's loopback sound device
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -62,6 +66,13 @@ glm::vec2 Driver::Pixel(double fx, double fy) const {
 bool Driver::Step() {
     clock_.Advance(1.0 / fps_);
     game_.Frame(false);
+    if (engine::AudioSystem* audio = engine::AudioSystem::Current(); audio && audio->HasDevice()) {
+        // As much sound as the frame's game time, the rounding carried on to the next frame.
+        const int64_t due = std::llround(static_cast<double>(++frames_) * kLoopbackRate / fps_);
+        const std::vector<float> chunk = audio->Render(static_cast<int>(due - rendered_));
+        if (listening_) listening_->insert(listening_->end(), chunk.begin(), chunk.end());
+        rendered_ = due;
+    }
     if (engine::FaultCount() != faultsSeen_) {
         faultsSeen_ = engine::FaultCount();
         faulted_ = true;
@@ -147,6 +158,41 @@ bool Driver::Monkey(double seconds, std::string& error) {
     }
     if (held >= 0) engine::Input::FingerUp(held);
     return !faulted_;
+}
+
+bool Driver::Listen(double seconds, const std::string& path, std::string& error) {
+    engine::AudioSystem* audio = engine::AudioSystem::Current();
+    if (!audio || !audio->HasDevice()) return error = "there is no sound device to listen to", false;
+    const int frames = static_cast<int>(seconds * fps_);
+    std::vector<float> mix;
+    listening_ = &mix;
+    for (int i = 0; i < frames; ++i)
+        if (!Step()) {
+            listening_ = nullptr;
+            return error = "a fault happened (see the log above)", false;
+        }
+    listening_ = nullptr;
+    constexpr int kRate = kLoopbackRate;
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return error = "cannot write " + path, false;
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<uint32_t>(mix.size() * sizeof(float));
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(3);  // IEEE floats
+    u16(2);
+    u32(kRate);
+    u32(kRate * 2 * 4);
+    u16(2 * 4);
+    u16(32);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(mix.data()), bytes);
+    if (!out.good()) return error = "cannot write " + path, false;
+    return true;
 }
 
 bool Driver::Command(const std::string& raw, std::string& error) {
@@ -248,6 +294,11 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         if (w.size() != 2 || !w[1].ends_with(".png")) return error = "shot takes FILE.png", false;
         if (!game_.Screenshot(w[1])) return error = "cannot take a picture to " + w[1], false;
         return true;
+    }
+    if (cmd == "listen") {
+        if (w.size() != 3 || !Number(w[1], a) || a < 0 || !w[2].ends_with(".wav"))
+            return error = "listen takes SECONDS FILE.wav", false;
+        return Listen(a, w[2], error);
     }
     if (cmd == "state") {
         std::cout << StateJson() << std::endl;

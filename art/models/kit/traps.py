@@ -173,13 +173,16 @@ def catapult():
     frame = Geometry()
     for z in (-0.55, 0.55):
         frame.add(box((2.0, 0.22, 0.22), C["wood"], 0.04, (0, 0.35, z)))
-        frame.add(box((0.2, 0.95, 0.2), C["wood"], 0.04, (0.15, 0.85, z)).turned("z", 0))
-        frame.add(box((0.16, 1.0, 0.16), C["wood_dark"], 0.03, (0, 0, 0)).turned("z", -35).moved((0.55, 0.8, z)))
+        if z > 0:
+            # Only the far side stands up: an upright on the near side would hide the knight passing under.
+            frame.add(box((0.2, 0.95, 0.2), C["wood"], 0.04, (0.15, 0.85, z)).turned("z", 0))
+            frame.add(box((0.16, 1.0, 0.16), C["wood_dark"], 0.03, (0, 0, 0)).turned("z", -35).moved((0.55, 0.8, z)))
         for x in (-0.7, 0.7):
             frame.add(cylinder(0.3, 0.12, C["wood_dark"], 8, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.12 if z > 0 else -0.12))))
-            frame.add(cylinder(0.1, 0.14, C["red"], 6, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.14 if z > 0 else -0.14))))
+            frame.add(cylinder(0.1, 0.14, C["gold_dark"], 6, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.14 if z > 0 else -0.14))))
         frame.add(box((2.04, 0.08, 0.24), C["steel"], 0.0, (0, 0.47, z)))
-    frame.add(box((0.22, 0.22, 1.3), C["steel_dark"], 0.03, (0.15, 1.3, 0)))
+    # The axle reaches out from the far upright to the arm, which swings over the middle of the track.
+    frame.add(box((0.22, 0.22, 0.8), C["steel_dark"], 0.03, (0.15, 1.3, 0.25)))
     frame.add(box((0.9, 0.1, 1.1), C["wood_dark"], 0.02, (-0.6, 0.48, 0)))
     S = 1.35  # built small, shown at the size of a knight's threat
     frame = frame.scaled((S, S, S))
