@@ -224,10 +224,31 @@ def crusher():
     return m
 
 
+def spike_roof():
+    """One unit of a spiked roof, hung over the track: an iron beam on two rods that rise out of sight,
+    its red underside bristling with spikes. The pivot is at the spike tips, so the roof's height is
+    the room left under it."""
+    m = Model()
+    beam = Geometry()
+    beam.add(slab((1.02, 0.32, 2.6), C["iron"], (0, 0.86, 0), 0.05, side=C["iron"], edge=C["iron_light"]))
+    for z in (-1.05, 1.05):
+        beam.add(box((0.12, 6.0, 0.12), C["iron_light"], 0.02, (0, 4.0, z)))
+        beam.add(box((0.26, 0.14, 0.26), C["iron"], 0.03, (0, 1.08, z)))
+    root = m.node("trap_spike_roof", beam)
+    hurt = Geometry()
+    hurt.add(slab((1.0, 0.12, 2.2), C["red"], (0, 0.64, 0), 0.03, side=C["red"], bottom=C["red_dark"], edge=C["red_dark"]))
+    for i, x in enumerate((-0.3, 0.0, 0.3)):
+        for j, z in enumerate((-0.75, 0.0, 0.75)):
+            h = 0.58 if (i + j) % 2 == 0 else 0.46
+            hurt.add(spike(0.13, h, C["steel"], 4, (0, 0, 0), tip=C["steel_light"]).turned("x", 180).moved((x, 0.58, z)))
+    m.node("Hurt", hurt, parent=root)
+    return m
+
+
 def main(folder):
     for name, fn in (("trap_spikes", floor_spikes), ("trap_swing_blade", swinging_blade), ("trap_spin_blade", spinning_blade),
                      ("trap_turret", turret), ("trap_bullet", bullet), ("trap_bomb", bomb), ("trap_catapult", catapult),
-                     ("trap_crusher", crusher)):
+                     ("trap_crusher", crusher), ("trap_spike_roof", spike_roof)):
         fn().write(folder, name)
 
 
