@@ -232,6 +232,25 @@ TEST_F(AudioTest, OggVorbisPlaysDecodedWholeOrStreamed) {
     }
 }
 
+// A short .ogg is decoded when it first plays; a stream damaged past its header plays as silence of
+// its length rather than failing a scene's load, and one without a readable header is refused at once.
+TEST_F(AudioTest, DamagedOggVorbisIsSilentOrRefused) {
+    std::ifstream in(std::string(BRACKENHOLT_TEST_CONTENT) + "/audio/chime.ogg", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 200u);
+    auto damaged = bytes;
+    const auto lastPage = std::find_end(bytes.begin(), bytes.end(), std::begin("OggS"), std::begin("OggS") + 4);
+    ASSERT_GT(lastPage - bytes.begin(), 200);
+    std::fill(damaged.begin() + 100, damaged.begin() + (lastPage - bytes.begin()), 0x5a);  // all but the last page
+    const auto clip = AudioClip::FromFile(damaged, "chime");
+    EXPECT_NEAR(clip->Length(), 0.5f, 1e-3);
+    EXPECT_EQ(clip->Samples().size(), static_cast<size_t>(clip->frames));
+    EXPECT_THROW(AudioClip::FromFile({bytes.begin(), bytes.begin() + 40}, "cut"), std::runtime_error);
+    auto noVorbis = bytes;
+    noVorbis[28] = 'x';
+    EXPECT_THROW(AudioClip::FromFile(noVorbis, "odd"), std::runtime_error);
+}
+
 TEST_F(AudioTest, PausesSilenceTheMixAndHoldTheTime) {
     ASSERT_TRUE(audio->OpenLoopback(kRate));
     music->clip = AudioClip::FromSamples(Sine(440, 2, 0.5f), 2, kRate, "tune");
