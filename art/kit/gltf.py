@@ -56,6 +56,8 @@ class Gltf:
             "NORMAL": self._accessor(g.normals, "VEC3"),
             "COLOR_0": self._accessor(g.colors, "VEC4"),
         }
+        if getattr(g, "uvs", None):
+            attrs["TEXCOORD_0"] = self._accessor(g.uvs, "VEC2")
         if g.joints:
             attrs["JOINTS_0"] = self._accessor(g.joints, "VEC4", UBYTE)
             attrs["WEIGHTS_0"] = self._accessor(g.weights, "VEC4")

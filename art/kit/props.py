@@ -212,6 +212,7 @@ class Model:
             g.positions = [(-p[0], p[1], p[2]) for p in geometry.positions]
             g.normals = [(-n[0], n[1], n[2]) for n in geometry.normals]
             g.colors = list(geometry.colors)
+            g.uvs = list(geometry.uvs)
             idx = geometry.indices
             g.indices = [v for i in range(0, len(idx), 3) for v in (idx[i], idx[i + 2], idx[i + 1])]
             mesh = self.gltf.mesh(name, g)

@@ -28,17 +28,23 @@ class Geometry:
     def __init__(self):
         self.positions, self.normals, self.colors, self.indices = [], [], [], []
         self.joints, self.weights = [], []
+        self.uvs = []  # texture coordinates, glTF's way (v counts from the top); empty when untextured
 
-    def face(self, points, color, outward_from=(0.0, 0.0, 0.0)):
+    def face(self, points, color, outward_from=(0.0, 0.0, 0.0), uvs=None):
         """A flat convex polygon. It is turned to face away from `outward_from` (the centre of the convex
-        shape it belongs to), counter-clockwise seen from outside as glTF wants; None keeps it as given."""
+        shape it belongs to), counter-clockwise seen from outside as glTF wants; None keeps it as given.
+        `uvs`, one pair per point, textures it."""
         n = _norm(_cross(_sub(points[1], points[0]), _sub(points[2], points[0])))
         if outward_from is not None:
             c = [sum(p[i] for p in points) / len(points) for i in range(3)]
             if sum(n[i] * (c[i] - outward_from[i]) for i in range(3)) < 0:
                 points = list(points)[::-1]
+                uvs = list(uvs)[::-1] if uvs else uvs
                 n = (-n[0], -n[1], -n[2])
         base = len(self.positions)
+        if uvs or self.uvs:
+            self.uvs += [(0.0, 0.0)] * (base - len(self.uvs))
+            self.uvs += [tuple(uv) for uv in uvs] if uvs else [(0.0, 0.0)] * len(points)
         for p in points:
             self.positions.append(tuple(p))
             self.normals.append(n)
@@ -53,6 +59,9 @@ class Geometry:
         self.normals += other.normals
         self.colors += other.colors
         self.indices += [i + base for i in other.indices]
+        if other.uvs or self.uvs:
+            self.uvs += [(0.0, 0.0)] * (base - len(self.uvs))
+            self.uvs += other.uvs or [(0.0, 0.0)] * len(other.positions)
         if other.joints or self.joints:
             pad = len(self.positions) - len(other.positions) - len(self.joints)
             self.joints += [(0, 0, 0, 0)] * pad
@@ -99,6 +108,7 @@ class Geometry:
         g = Geometry()
         g.positions, g.normals, g.colors = list(self.positions), list(self.normals), list(self.colors)
         g.indices, g.joints, g.weights = list(self.indices), list(self.joints), list(self.weights)
+        g.uvs = list(self.uvs)
         return g
 
 

@@ -1,5 +1,7 @@
-"""Writes the five mood backgrounds of the levels (content/templates/level/dressing/backgrounds/*.yaml)
-and the six kinds of cloud band (clouds/*.yaml) with their tints (content/materials/cloud_*.yaml).
+"""Writes the five mood backgrounds of the levels (content/templates/level/dressing/backgrounds/*.yaml),
+the six kinds of cloud band (clouds/*.yaml) with their tints (content/materials/cloud_*.yaml), and the
+six chapters' settings (chapters/*.yaml, with materials/chapter_*.yaml): the banners along the way and
+the landmarks behind, laid over whichever mood the level has.
 
 Run from the repository: python3 art/scenery/dressing.py. The output is the same on every run.
 Three layers of depth stand behind the track (which runs along +x about z = 0, 3 deep, seen from -z):
@@ -177,7 +179,65 @@ def write_clouds():
             f.write("\n".join(lines) + "\n")
 
 
+CHAPTERS = [
+    # name, note, banner cloth, banner charge, landmark (model, tint or None, scale, count, z range)
+    ("knight1", "The king's road: royal blue banners with gold charges line the way.", "#2f64c8", "#ffc83a",
+     ("scenery_tower", None, 1.5, 6, (30, 38))),
+    ("knight2", "The border marches: green banners with cream charges, and watchtowers on the hills.",
+     "#2f8a3e", "#fff6dc", ("scenery_tower", "#c8e0b0", 1.8, 8, (30, 40))),
+    ("knight3", "The king's high keep: gold banners with blue charges, and great towers behind.", "#e8ac2a",
+     "#2f4fa8", ("scenery_tower", "#ffe6a8", 2.6, 7, (32, 40))),
+    ("black_knight1", "The Black Knight's marches: black banners with violet charges, and dark keeps.",
+     "#2a2433", "#a070e0", ("scenery_tower", "#5a4a78", 2.4, 9, (30, 40))),
+    ("jester1", "The jesters' fair: banners in motley yellow and purple, and great striped pavilions.",
+     "#f2c73a", "#8d4fc9", ("tent_green", "#ffc0e8", 3.4, 10, (26, 34))),
+    ("iron_jester1", "The iron works: steel-blue banners with teal charges, and iron towers.", "#6f8aa6",
+     "#35c0b0", ("scenery_tower", "#7a8aa0", 2.2, 9, (30, 40))),
+]
+
+
+def write_chapters():
+    out = os.path.join(OUT, "..", "chapters")
+    mats = os.path.join(os.path.dirname(__file__), "..", "..", "content", "materials")
+    os.makedirs(out, exist_ok=True)
+    for i, (name, note, cloth, charge, (model, tint, scale, count, (z0, z1))) in enumerate(CHAPTERS):
+        rng = random.Random(100 + i)
+        paint = {"cloth": cloth, "charge": charge}
+        if tint:
+            paint["landmark"] = tint
+        for part, colour in paint.items():
+            with open(os.path.join(mats, f"chapter_{name}_{part}.yaml"), "w") as f:
+                f.write(f"# {note.split(':')[0]}: the {part}'s colour (tints a white or a painted model).\n"
+                        f"color: \"{colour}\"\n")
+        title = "".join(w.capitalize() for w in name.split("_"))
+        lines = [f"# {note}", "# Written by art/scenery/dressing.py; change the script, not this file.", "object:",
+                 f"  name: {title}", "  active: false", "  children:", "    - name: Banners", "      children:"]
+        x, k = X0 + rng.uniform(4, 12), 0
+        while x < X1:
+            z = rng.uniform(12.5, 14.5)
+            for part, mat in (("pole", None), ("cloth", "cloth"), ("charge", "charge")):
+                material = f", material: materials/chapter_{name}_{mat}.yaml" if mat else ""
+                lines += [f"        - name: Banner{k}{part.capitalize()}", "          static: true",
+                          f"          position: [{x:.2f}, 0.00, {z:.2f}]",
+                          f"          components: [{{type: Model, model: models/kit/banner_{part}.glb{material}}}]"]
+            k += 1
+            x += rng.uniform(20, 30)
+        lines += ["    - name: Landmarks", "      children:"]
+        span = (X1 - X0) / count
+        for j in range(count):
+            lx = X0 + span * (j + rng.uniform(0.25, 0.75))
+            s = scale * rng.uniform(0.9, 1.1)
+            material = f", material: materials/chapter_{name}_landmark.yaml" if tint else ""
+            lines += [f"        - name: Landmark{j}", "          static: true",
+                      f"          position: [{lx:.2f}, -0.40, {rng.uniform(z0, z1):.2f}]",
+                      f"          scale: [{s:.2f}, {s:.2f}, {s:.2f}]",
+                      f"          components: [{{type: Model, model: models/kit/{model}.glb{material}}}]"]
+        with open(os.path.join(out, f"{name}.yaml"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+
 if __name__ == "__main__":
     write_clouds()
+    write_chapters()
     for mood, (seed, note, near, middle, castles) in MOODS.items():
         print(mood, write(mood, seed, note, near, middle, castles))

@@ -9,6 +9,7 @@
 #include "level/camera/follow.h"
 #include "level/camera/parallax_control.h"
 #include "level/camera/the_camera.h"
+#include "level/dressing/chapter_dressing.h"
 #include "level/dressing/level_setup.h"
 #include "level/dressing/mood_sky.h"
 #include "level/dressing/music_update.h"
@@ -69,6 +70,7 @@ void RegisterLevelTypes() {
     r.Component<Steps>("Steps");
     r.Enum<LimbManager::type>("LimbManager.type", {{"BlackKnight", 0}, {"IronJester", 1}, {"None", 2}});
     r.Component<LimbManager>("LimbManager");
+    r.Component<LostPart>("LostPart");
     r.Component<KnightPicker>("KnightPicker");
     r.Component<FlipNormals>("FlipNormals");
 
@@ -121,6 +123,7 @@ void RegisterLevelTypes() {
     r.Component<LevelSetup>("LevelSetup");
     r.Component<MusicUpdate>("MusicUpdate");
     r.Component<MoodSky>("MoodSky");
+    r.Component<ChapterDressing>("ChapterDressing");
     r.Record<LevelDressing>("LevelDressing");
 
     // Interactions and the tutorial.

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "platform/device_id.h"
 #include "platform/storage.h"
+#include "platform/system_notification.h"
 
 namespace platform {
 namespace {
@@ -18,6 +19,8 @@ struct State {
     bool started = false, consentRequired = false;
     bool consent = false, subscribed = false;
     std::string appId;
+    PushStartSettings settings;
+    PushInFocus inFocus = PushInFocus::None;
     std::vector<PushNotice> pending;
     int delivered = 0;
     std::string file;
@@ -33,6 +36,11 @@ PushService::Presenter& PresenterSlot() {
     return p;
 }
 
+PushService::OpenedHandler& OpenedSlot() {
+    static PushService::OpenedHandler h;
+    return h;
+}
+
 int64_t Now() { return engine::Device::NowUtcMicros() / 1000000; }
 
 void Load() {
@@ -41,12 +49,16 @@ void Load() {
     if (s.loaded && s.file == file) return;
     const bool started = s.started, required = s.consentRequired;
     const std::string appId = s.appId;
+    const PushStartSettings settings = s.settings;
+    const PushInFocus inFocus = s.inFocus;
     s = State{};
     s.loaded = true;
     s.file = file;
     s.started = started;
     s.consentRequired = required;
     s.appId = appId;
+    s.settings = settings;
+    s.inFocus = inFocus;
     auto text = ReadFile(file);
     if (!text) return;
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
@@ -90,12 +102,25 @@ std::string PushService::File() { return engine::Folders::Data() + "/push.json";
 
 void PushService::Reset() { S() = State{}; }
 
-void PushService::Start(const std::string& appId) {
+void PushService::Start(const std::string& appId, const PushStartSettings& settings) {
     Load();
     S().started = true;
     S().appId = appId;
-    engine::Info("The push service has started for {}.", appId.empty() ? std::string("this game") : appId);
+    S().settings = settings;
+    engine::Info(
+        "The push service has started for {} (permission asked by the service: {}; launch addresses "
+        "open in the game: {}).",
+        appId.empty() ? std::string("this game") : appId, settings.autoPrompt ? "yes" : "no",
+        settings.inAppLaunchUrl ? "yes" : "no");
 }
+
+PushStartSettings PushService::Settings() { return S().settings; }
+
+void PushService::SetInFocusDisplay(PushInFocus display) { S().inFocus = display; }
+
+PushInFocus PushService::InFocusDisplay() { return S().inFocus; }
+
+void PushService::SetOpenedHandler(OpenedHandler handler) { OpenedSlot() = std::move(handler); }
 
 bool PushService::Started() { return S().started; }
 
@@ -166,6 +191,7 @@ int PushService::DeliveredCount() {
 void PushService::Poll() {
     State& s = S();
     if (!s.started) return;
+    PumpSystemNotifications();
     Load();
     if (s.pending.empty()) return;
     const int64_t now = Now();
@@ -183,10 +209,15 @@ void PushService::Poll() {
     s.delivered += static_cast<int>(due.size());
     Write();
     for (const auto& n : due) {
-        if (auto& p = PresenterSlot())
+        if (auto& p = PresenterSlot()) {
             engine::Guarded("push notification", [&] { p(n); });
-        else
+        } else if (s.inFocus == PushInFocus::Notification) {
+            ShowSystemNotification(n, [n] {
+                if (auto& opened = OpenedSlot()) opened(n);
+            });
+        } else {
             engine::Info("Notification: {}: {}", n.title, n.message);
+        }
     }
 }
 

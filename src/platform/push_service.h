@@ -1,8 +1,9 @@
 #pragma once
 // The push service. There is no server: the player's consent, the subscription and the notifications
 // posted to this device are kept in the data folder (push.json), and a notification shows when it is
-// due, only while the player has given consent and is subscribed. It shows through the presenter the
-// interface installs (an in-game banner); without one it is a log line.
+// due, only while the player has given consent and is subscribed. While the game is in front it shows
+// as the start asked: as the device's own notification card (platform/system_notification.h), or as a
+// log line; a presenter that a test installs takes the place of both.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,10 +17,22 @@ struct PushNotice {
     int64_t due = 0;
 };
 
+/// What the game asks of the service at its start.
+struct PushStartSettings {
+    /// The service asks the player for the device's permission by itself, at its first need.
+    bool autoPrompt = false;
+    /// A notification's launch address opens inside the game, not in the browser.
+    bool inAppLaunchUrl = false;
+};
+
+/// How a notification that falls due while the game is in front is shown.
+enum class PushInFocus { None, Notification };
+
 class PushService {
 public:
     /// Starts the service; the application identifier names this game's notifications.
-    static void Start(const std::string& appId);
+    static void Start(const std::string& appId, const PushStartSettings& settings = {});
+    static PushStartSettings Settings();
     static bool Started();
     /// Nothing is shown or sent before the user has given consent.
     static void RequireConsent(bool required);
@@ -40,7 +53,13 @@ public:
     static int DeliveredCount();
     /// Shows what is due, when consent allows. The platform calls it every frame.
     static void Poll();
-    /// Where due notifications are shown; an empty one brings back the log line.
+    /// How due notifications show while the game is in front; None writes them to the log only.
+    static void SetInFocusDisplay(PushInFocus display);
+    static PushInFocus InFocusDisplay();
+    /// What runs when the player opens a notification (taps its card).
+    using OpenedHandler = std::function<void(const PushNotice&)>;
+    static void SetOpenedHandler(OpenedHandler handler);
+    /// Where due notifications are shown in place of the card (tests); an empty one brings the card back.
     using Presenter = std::function<void(const PushNotice&)>;
     static void SetPresenter(Presenter presenter);
     static std::string File();

@@ -119,6 +119,26 @@ bool InsideCache(const std::string& path, fs::path* resolved, std::string* why) 
     return true;
 }
 
+/// One of the game's own pages: an HTML file under the content folder's pages, named from the content
+/// folder.
+bool InsidePages(const std::string& path, fs::path* resolved, std::string* why) {
+    auto fail = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (!path.starts_with("pages/")) return fail("not a web address, nor a file of the game's cache");
+    std::error_code ec;
+    const fs::path pages = fs::canonical(fs::path(engine::Folders::Content()) / "pages", ec);
+    if (ec) return fail("the game's pages cannot be found");
+    const fs::path real = fs::canonical(fs::path(engine::Folders::Content()) / path, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return fail("the game's page does not exist");
+    auto [c, r] = std::mismatch(pages.begin(), pages.end(), real.begin(), real.end());
+    if (c != pages.end()) return fail("only the game's own pages are opened");
+    if (real.extension() != ".html") return fail("only the game's HTML pages are opened");
+    *resolved = real;
+    return true;
+}
+
 std::string FileUrl(const fs::path& p) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "file://";
@@ -145,6 +165,11 @@ UrlOpener::Kind Classify(const std::string& address, std::string* why, std::stri
         return UrlOpener::Kind::Web;
     }
     fs::path real;
+    if (address.front() != '/') {
+        if (!InsidePages(address, &real, why)) return UrlOpener::Kind::Rejected;
+        if (url) *url = FileUrl(real);
+        return UrlOpener::Kind::GamePage;
+    }
     if (!InsideCache(address, &real, why)) return UrlOpener::Kind::Rejected;
     if (url) *url = FileUrl(real);
     return UrlOpener::Kind::SharedPicture;
@@ -163,7 +188,9 @@ bool UrlOpener::Open(const std::string& address) {
         return false;
     }
     auto& launcher = CurrentLauncher();
-    return launcher ? launcher(url) : SystemLaunch(url);
+    const bool opened = launcher ? launcher(url) : SystemLaunch(url);
+    if (opened) engine::Info("Handed to the system to open: {}", url);
+    return opened;
 }
 
 bool UrlOpener::OpenSetting(const std::string& key) {

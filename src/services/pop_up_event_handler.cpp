@@ -1,9 +1,12 @@
 #include "services/pop_up_event_handler.h"
 
+#include <memory>
+
 #include "core/level_asset.h"
 #include "core/player_prefs.h"
 #include "core/world_database.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/death_panel.h"
 #include "level/hud/victory_control.h"
@@ -17,19 +20,32 @@ using Ledgerwick::PlayerPrefs;
 
 namespace {
 
-engine::Routine WaitThenAsk(std::function<void()> ask) {
-    co_await engine::WaitUntil([] { return !PopUp::IsOpen(); });
-    ask();
+engine::Routine WaitThenAsk(engine::Component& owner, std::function<void()> ask, std::function<void()> dropped) {
+    // The question belongs to the scene it was earned in: a dialog window kept across loads may still be
+    // open when that scene has gone.
+    engine::World& world = engine::World::Current();
+    auto gone = std::make_shared<bool>(false);
+    const engine::Scene* scene = world.ActiveScene();
+    const auto id = world.sceneUnloaded.Add(&owner, [gone, scene](engine::Scene& s) {
+        if (&s == scene) *gone = true;
+    });
+    co_await engine::WaitUntil([gone] { return *gone || !PopUp::IsOpen(); });
+    world.sceneUnloaded.Remove(id);
+    if (!*gone) {
+        ask();
+    } else if (dropped) {
+        dropped();
+    }
 }
 
 }  // namespace
 
-void AskWhenFree(engine::Component& owner, std::function<void()> ask) {
+void AskWhenFree(engine::Component& owner, std::function<void()> ask, std::function<void()> dropped) {
     if (!PopUp::IsOpen()) {
         ask();
         return;
     }
-    owner.StartRoutine(WaitThenAsk(std::move(ask)));
+    owner.StartRoutine(WaitThenAsk(owner, std::move(ask), std::move(dropped)));
 }
 
 // ---- The rating counters ----
@@ -62,9 +78,13 @@ void PopUpEventHandler::OnVictoryEvent(LevelAsset& level) {
     if (info.finishedLvlCount() < info.finishedLvlGoal() && !sixth) return;
     info.setFinishedLvl6(1);
     info.setFinishedLvlCount(0);
-    AskWhenFree(*this, [info] {
-        PopUp::Instance().RateUs([info] { info.setFinishedLvlGoal(info.finishedLvlGoal() + lvlGoalIncrement); });
-    });
+    AskWhenFree(
+        *this,
+        [info] {
+            PopUp::Instance().RateUs([info] { info.setFinishedLvlGoal(info.finishedLvlGoal() + lvlGoalIncrement); });
+        },
+        // Never asked: the next finished level reaches the goal and asks.
+        [info] { info.setFinishedLvlCount(info.finishedLvlGoal() - 1); });
 }
 
 int PopUpEventHandler::SkipOption(int32_t deaths) {

@@ -13,8 +13,10 @@
 class LevelAsset;
 
 /// Shows a question of its own once no dialog is open, so that two questions falling on the same win
-/// come one after the other instead of the later one swallowing the first. Runs at once when free.
-void AskWhenFree(engine::Component& owner, std::function<void()> ask);
+/// come one after the other instead of the later one swallowing the first. Runs at once when free. A
+/// question still waiting when its scene goes is never shown in the next one: `dropped` runs instead,
+/// so that its rule can ask again later.
+void AskWhenFree(engine::Component& owner, std::function<void()> ask, std::function<void()> dropped = {});
 
 class PopUpEventHandler : public Torvane::Patterns::Singleton<PopUpEventHandler> {
 public:

@@ -16,7 +16,6 @@
 #include "platform/url_opener.h"
 #include "services/pop_up_event_handler.h"
 #include "ui/pop_up.h"
-#include "ui/pop_up_script.h"
 
 using Ledgerwick::PlayerPrefs;
 using platform::PushService;
@@ -33,13 +32,14 @@ bool PushAccepted() { return PlayerPrefs::GetInt(PrefKeys::SETNGS_PUSH) > 0; }
 
 void PushInitializer::OnFirstRun() {
     if (PushService::Started()) return;
-    PushService::Start(engine::Config::Get("push_app_id"));
+    // The service may ask for the device's permission itself, and a notification's launch address opens
+    // inside the game.
+    PushService::Start(engine::Config::Get("push_app_id"), {.autoPrompt = true, .inAppLaunchUrl = true});
     PushService::RequireConsent(true);
-    // Notifications that arrive while the game is in front show as the game's one-line banner.
-    PushService::SetPresenter([](const platform::PushNotice& n) {
-        PopUpScript::ShowPopBanner(n.message.empty() ? n.title : n.title + ": " + n.message);
-    });
-    engine::Info("The push service is ready; opened notifications are only written to the log.");
+    PushService::SetOpenedHandler(
+        [](const platform::PushNotice& n) { engine::Info("A notification was opened: {}", n.title); });
+    // Notifications that arrive while the game is in front show as the device's own notifications.
+    PushService::SetInFocusDisplay(platform::PushInFocus::Notification);
 }
 
 // ---- Asking for consent ----
@@ -81,7 +81,13 @@ void PushTracker::LevelFinished(LevelAsset&) {
         return;
     }
     count = 0;
-    AskWhenFree(*this, [] { PopUp::Instance().PushNotification(); });
+    engine::Ref<PushTracker> self = this;
+    AskWhenFree(
+        *this, [] { PopUp::Instance().PushNotification(); },
+        // Never asked: the next finished level asks.
+        [self] {
+            if (self) self->count = self->QTT_INTERVAL - 1;
+        });
 }
 
 void PushTracker::Accept() {
@@ -140,7 +146,9 @@ void GdprScript::Continue() {
 
 void PushHandler::SchedulePush(const std::string& title, const std::string& message, int32_t days, int32_t hours,
                                int32_t minutes, int32_t seconds) {
-    int64_t due = engine::Device::NowUtcMicros() / 1000000;
+    // The service counts in whole seconds: the present second is rounded up, so that a notification is
+    // never shown before its delay has passed (at most a second after).
+    int64_t due = (engine::Device::NowUtcMicros() + 999999) / 1000000;
     due += seconds;
     due += int64_t{minutes} * 60;
     due += int64_t{hours} * 3600;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "platform/house_ads.h"
+#include "platform/system_notification.h"
 #include "services/ad_script.h"
 #include "services/game_center_manager.h"
 #include "services/game_center_register_control.h"
@@ -24,6 +25,7 @@ void RegisterServiceTypes() {
     reg.Component<PushTracker>("PushTracker");
     reg.Component<GdprScript>("GdprScript");
     platform::RegisterHouseAdTypes();
+    platform::RegisterSystemNotificationTypes();
 }
 
 namespace {

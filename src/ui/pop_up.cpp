@@ -110,14 +110,15 @@ PopUp::ButtonDetails PopUp::ColorButton(const std::string& text, Action action, 
     return b;
 }
 
+// The dialog buttons wear the banners' heraldic colours: purpure, royal blue and azure.
 PopUp::ButtonDetails PopUp::PurpleButton(const std::string& text, Action action) {
-    return ColorButton(text, std::move(action), {0.1176471f, 0.827451f, 0.972549f, 1});
+    return ColorButton(text, std::move(action), {0.45f, 0.25f, 0.62f, 1});
 }
 PopUp::ButtonDetails PopUp::BlueButton(const std::string& text, Action action) {
     return ColorButton(text, std::move(action), {0.2144001f, 0.2284135f, 0.6226415f, 1});
 }
 PopUp::ButtonDetails PopUp::CyanButton(const std::string& text, Action action) {
-    return ColorButton(text, std::move(action), {0.11f, 0.73f, 0.97f, 1});
+    return ColorButton(text, std::move(action), {0.2f, 0.45f, 0.82f, 1});
 }
 
 PopUp::ButtonDetails PopUp::PositiveBtn(Action action) {

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/animations.h"
 
 namespace Torvane::PopUp {
@@ -117,7 +118,17 @@ void PopUpController::SetButton(ButtonInfo& info, const std::optional<EventButto
         ClosePanel();
         if (action) action();
     });
-    if (info.text) info.text->SetText(details->text.value_or(""));
+    if (info.text) {
+        const std::string text = details->text.value_or("");
+        info.text->SetText(text);
+        // A text that does not lift itself (the video button's) sits half a line higher, so that every
+        // label meets the middle of its button.
+        if (auto* rect = info.text->object().Get<engine::widgets::RectTransform>()) {
+            if (!info.liftedTextY) info.liftedTextY = rect->anchoredPosition.y;
+            const bool lifts = text.find("<voffset") != std::string::npos;
+            rect->anchoredPosition.y = *info.liftedTextY + (lifts || text.empty() ? 0 : 0.5f * info.text->fontSize);
+        }
+    }
     if (info.background) {
         info.background->SetSprite(details->background);
         // Plank pictures stretch by their borders; round or drawn-in ones keep their shape.

@@ -66,6 +66,9 @@ struct ButtonInfo {
     engine::Ref<engine::widgets::Button> button;
     engine::Ref<engine::widgets::Label> text;
     engine::Ref<engine::widgets::Image> background;
+    /// The label's height in the scene, read at the first show: placed for the factories' texts, which
+    /// lift themselves by half a line.
+    std::optional<float> liftedTextY;
 
     static void Describe(engine::Type<ButtonInfo>& t) {
         t.Field("button", &ButtonInfo::button);

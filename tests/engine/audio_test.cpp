@@ -9,6 +9,8 @@
 #include "engine/audio/register.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "fixture.h"
 
 using engine::AudioClip;
@@ -157,6 +159,35 @@ TEST_F(AudioTest, TheLoopbackMixShowsClipping) {
     EXPECT_NEAR(Peak(Play()), 1.6f, 0.02f);
 }
 
+TEST_F(AudioTest, ASpatialSourceFadesWithItsDistanceFromTheListener) {
+    ASSERT_TRUE(audio->OpenLoopback(kRate));
+    effects->clip = AudioClip::FromSamples(Sine(440, 1, 0.8f), 2, kRate, "tone");
+    effects->loop = true;
+    effects->spatial = true;
+    effects->minDistance = 10;
+    effects->maxDistance = 30;
+    effects->Play();
+    Play();
+    // Without a listener nothing fades.
+    EXPECT_NEAR(Peak(Play()), 0.8f, 0.01f);
+
+    engine::Object& ear = engine::Object::Create("Ear");
+    ear.Add<engine::AudioListener>();
+    struct Case {
+        float distance, peak;
+    };
+    for (Case c : {Case{0, 0.8f}, Case{10, 0.8f}, Case{20, 0.4f}, Case{30, 0}, Case{60, 0}}) {
+        ear.transform().SetPosition(effects->transform().Position() + glm::vec3(0, 0, c.distance));
+        Play();
+        EXPECT_NEAR(Peak(Play()), c.peak, 0.01f) << "at " << c.distance;
+    }
+    // A plain source beside it is heard whole wherever the listener stands.
+    effects->spatial = false;
+    Play();
+    EXPECT_NEAR(Peak(Play()), 0.8f, 0.01f);
+    ear.Destroy();
+}
+
 TEST_F(AudioTest, AStreamedLoopGoesRoundWithoutAGap) {
     ASSERT_TRUE(audio->OpenLoopback(kRate));
     // 0.7 s of a 480 Hz tone: whole waves, with the loop point inside a buffer of the stream.
@@ -230,6 +261,25 @@ TEST_F(AudioTest, OggVorbisPlaysDecodedWholeOrStreamed) {
         EXPECT_GT(Peak(out), 0.2f);
         effects->Stop();
     }
+}
+
+// A short .ogg is decoded when it first plays; a stream damaged past its header plays as silence of
+// its length rather than failing a scene's load, and one without a readable header is refused at once.
+TEST_F(AudioTest, DamagedOggVorbisIsSilentOrRefused) {
+    std::ifstream in(std::string(BRACKENHOLT_TEST_CONTENT) + "/audio/chime.ogg", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 200u);
+    auto damaged = bytes;
+    const auto lastPage = std::find_end(bytes.begin(), bytes.end(), std::begin("OggS"), std::begin("OggS") + 4);
+    ASSERT_GT(lastPage - bytes.begin(), 200);
+    std::fill(damaged.begin() + 100, damaged.begin() + (lastPage - bytes.begin()), 0x5a);  // all but the last page
+    const auto clip = AudioClip::FromFile(damaged, "chime");
+    EXPECT_NEAR(clip->Length(), 0.5f, 1e-3);
+    EXPECT_EQ(clip->Samples().size(), static_cast<size_t>(clip->frames));
+    EXPECT_THROW(AudioClip::FromFile({bytes.begin(), bytes.begin() + 40}, "cut"), std::runtime_error);
+    auto noVorbis = bytes;
+    noVorbis[28] = 'x';
+    EXPECT_THROW(AudioClip::FromFile(noVorbis, "odd"), std::runtime_error);
 }
 
 TEST_F(AudioTest, PausesSilenceTheMixAndHoldTheTime) {

@@ -21,6 +21,11 @@ TEST(WidgetsCanvas, ScalerBlendsWidthAndHeightInLogSpace) {
         c.matchWidthOrHeight = k.match;
         EXPECT_NEAR(c.ScaleFor({float(k.width), float(k.height)}), k.scale, 1e-4f) << k.width << "x" << k.height;
     }
+    // Expand: the whole 960x540 stays on screen at 4:3 and at 21:9.
+    c.scaleMode = ScaleMode::Expand;
+    for (const ScaleCase& k : {ScaleCase{960, 720, 0, 1}, ScaleCase{1680, 720, 0, 1.3333333f},
+                               ScaleCase{1920, 1080, 0, 2}, ScaleCase{480, 540, 0, 0.5f}})
+        EXPECT_NEAR(c.ScaleFor({float(k.width), float(k.height)}), k.scale, 1e-4f) << k.width << "x" << k.height;
     c.scaleMode = ScaleMode::ConstantPixelSize;
     c.scaleFactor = 3;
     EXPECT_FLOAT_EQ(c.ScaleFor({100, 100}), 3);

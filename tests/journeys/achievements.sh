@@ -7,7 +7,6 @@ set -euo pipefail
 playtest="$1"
 save_edit="$2"
 content="$(dirname "$0")/../../content"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
 fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
@@ -16,7 +15,7 @@ fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
 "$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0
 
 # One fall, the countdown left to run out, then the clean run to the finish.
-run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+run=$(recorded_run w1c0c0l1)
 cat >"$work/play.play" <<PLAY
 start
 $(cat "$(dirname "$0")/level1_fall.play")

@@ -2,7 +2,8 @@
 # The daily gift over eight days of one player, one start of the game a day at ten in the morning: the
 # gift icon opens the gift, Collect takes the day's gift; on the fourth day the video doubles it, the
 # fifth day is missed and the row goes on from where it stood. A second start on the eighth day finds
-# only the countdown, and the coins stay as they were.
+# only the countdown, and the coins stay as they were. Under a time service, a device clock moved days on
+# gains nothing; offline, the gift icon brings the notice instead of the gift.
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
@@ -61,4 +62,58 @@ PLAY
     >"$work/stateagain" 2>"$work/logagain" || { tail -20 "$work/logagain"; echo "the second start failed"; exit 1; }
 grep -q "Your next gift in" "$work/stateagain" || { cat "$work/stateagain"; echo "no countdown on the second start"; exit 1; }
 grep -q '"250"' "$work/stateagain" || { cat "$work/stateagain"; echo "the second start changed the coins"; exit 1; }
+# A time service that reads the eighth day's evening, whatever the device says: a device clock moved on
+# to the twelfth finds only the countdown.
+port_file="$work/port"
+python3 - "$port_file" <<'SERVE' &
+import http.server, sys
+class Clock(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = b'{"datetime":"2027-03-08T19:00:00+00:00"}'
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Clock)
+open(sys.argv[1], "w").write(str(server.server_port))
+server.serve_forever()
+SERVE
+server=$!
+trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$port_file" ] && break; sleep 0.1; done
+cat >"$work/moved.play" <<PLAY
+date 2027-03-12T10:00
+wait 3
+tap Gift
+until text Daily Gift
+wait 1
+shot $shots/gift_moved_clock.png
+tap Collect
+wait 2
+state
+PLAY
+"$playtest" --data-dir "$work/data" --seed 3 --size 1280x720 --scene Mundo --set "time_url=http://127.0.0.1:$(cat "$port_file")/time" \
+    "$work/moved.play" >"$work/statemoved" 2>"$work/logmoved" || { tail -20 "$work/logmoved"; echo "the moved clock failed"; exit 1; }
+grep -q "Your next gift in" "$work/statemoved" || { cat "$work/statemoved"; echo "the moved clock found a gift"; exit 1; }
+grep -q '"250"' "$work/statemoved" || { cat "$work/statemoved"; echo "the moved clock changed the coins"; exit 1; }
+
+# Offline on a later day: the icon brings the notice, and nothing is granted.
+cat >"$work/offline.play" <<PLAY
+network off
+date 2027-03-13T10:00
+wait 3
+tap Gift
+until text No internet connection
+wait 1
+shot $shots/gift_offline.png
+state
+PLAY
+"$playtest" --data-dir "$work/data" --seed 3 --size 1280x720 --scene Mundo "$work/offline.play" \
+    >"$work/stateoffline" 2>"$work/logoffline" || { tail -20 "$work/logoffline"; echo "the offline start failed"; exit 1; }
+grep -q "Who's there?" "$work/stateoffline" || { cat "$work/stateoffline"; echo "no offline notice"; exit 1; }
+grep -q '"Daily Gift"' "$work/stateoffline" && { cat "$work/stateoffline"; echo "the gift opened offline"; exit 1; }
+grep -q '"250"' "$work/stateoffline" || { cat "$work/stateoffline"; echo "the offline start changed the coins"; exit 1; }
 echo "daily gift journey: ok"

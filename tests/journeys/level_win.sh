@@ -4,16 +4,15 @@
 # a pause with its countdown, a restart from the pause screen, and the next level.
 set -euo pipefail
 playtest="$1"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
-run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+run=$(recorded_run w1c0c0l1)
 
 printf '%s\nuntil text Next\nwait 3\nshot %s/win_first.png\nstate\n' "$run" "$shots" >"$work/first.play"
 "$playtest" --data-dir "$work/data" --seed 3 --level w1c0c0l1 "$work/first.play" >"$work/first" 2>"$work/first.log" ||
     { cat "$work/first.log"; exit 1; }
 grep -q '"won":true' "$work/first" || { cat "$work/first"; echo "level 1 was not won"; exit 1; }
-for text in '"BEAT THE LEVEL"' '"22/38s"' '"0/8"' '"+40"'; do
+for text in '"BEAT THE LEVEL"' '"22/38s"' '"0/8"' '"+60"'; do
     grep -q "$text" "$work/first" || { cat "$work/first"; echo "the first win shows no $text"; exit 1; }
 done
 coins=$(grep -o '"+[0-9]*"' "$work/first" | head -0; grep -o '"texts":\[[^]]*' "$work/first" | grep -o '"[0-9][0-9]*"' | sed -n 1p | tr -d '"')
@@ -70,7 +69,7 @@ PLAY
     { cat "$work/second.log"; exit 1; }
 sed -n 1p "$work/second" | grep -q '"won":false' || { echo "the relaunch did not start fresh"; exit 1; }
 sed -n 2p "$work/second" | grep -q '"won":true' || { sed -n 2p "$work/second"; echo "the second win failed"; exit 1; }
-if sed -n 2p "$work/second" | grep -q '"+40"'; then echo "star coins were paid twice"; exit 1; fi
+if sed -n 2p "$work/second" | grep -q '"+60"'; then echo "star coins were paid twice"; exit 1; fi
 x_flag=$(sed -n 4p "$work/second" | grep -o '"x":[-0-9.]*' | cut -d: -f2)
 awk -v x="$x_flag" 'BEGIN { exit !(x > 40 && x < 50) }' || { sed -n 4p "$work/second"; echo "coins did not bring him to the flag"; exit 1; }
 x_restart=$(sed -n 5p "$work/second" | grep -o '"x":[-0-9.]*' | cut -d: -f2)

@@ -8,6 +8,13 @@ journey_start() {
     shots="${SHOTS:-$work}"
 }
 
+# A recorded run of tests/runs without the lines that end it (the wait for Next and the state), for a
+# journey to follow with its own.
+recorded_run() {
+    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../runs/$1.play" |
+        grep -v -e '^state$' -e '^until text Next$' -e '^wait 3$'
+}
+
 # The intro, skipped with two taps once the king speaks.
 skip_intro() {
     printf 'until scene hq\nuntil text King Grumbold\n'

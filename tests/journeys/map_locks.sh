@@ -5,10 +5,8 @@
 # after its rewarded video.
 set -euo pipefail
 playtest="$1"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
-run() { grep -v '^#' "$runs/$1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$'; }
 
 # A first visit, and the tutorial entered and left from its pause screen, so that the board shows.
 # All in one sitting: the map's first-visit keys reach the save file only with the next save.
@@ -55,19 +53,19 @@ until text PLAY
 tap PLAY
 until scene w1c0c0l1
 until text Tap to run
-$(run w1c0c0l1)
+$(recorded_run w1c0c0l1)
 until text Next
 wait 3
 tap Next
 until scene w1c0c0l2
 until text Tap to run
-$(run w1c0c0l2)
+$(recorded_run w1c0c0l2)
 until text Next
 wait 3
 tap Next
 until scene w1c0c0l3
 until text Tap to run
-$(run w1c0c0l3)
+$(recorded_run w1c0c0l3)
 until text Next
 wait 3
 tap Exit

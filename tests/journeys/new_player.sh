@@ -5,11 +5,10 @@
 # level 2's icon open afterwards.
 set -euo pipefail
 playtest="$1"
-runs="$(dirname "$0")/../runs"
 . "$(dirname "$0")/lib.sh"
 journey_start
 source "$(dirname "$0")/lib.sh"
-run=$(grep -v '^#' "$runs/w1c0c0l1.play" | grep -v '^state$' | grep -v '^until text Next$' | grep -v '^wait 3$')
+run=$(recorded_run w1c0c0l1)
 {
     printf 'until text I Agree\ntap I Agree\n'
     echo "until scene hq"

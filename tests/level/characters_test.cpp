@@ -172,6 +172,35 @@ TEST_F(CharactersTest, TheBlackKnightShedsHisArmourHitByHitAcrossHisDeaths) {
     EXPECT_EQ(NewFaults(), 0u);
 }
 
+TEST_F(CharactersTest, AHitThatCostsALifeFlinchesHimAndThrowsTheLostPartToTheGround) {
+    StartLevel("w0c0c0l1", 1);
+    BeginRun();
+    const float ground = Knight().transform().Position().y;
+    HitFrom(false);
+    Step();
+    EXPECT_TRUE(Anim().GetCurrentStateInfo(1).IsName("Flinch") ||
+                (Anim().IsInTransition(1) && Anim().GetNextStateInfo(1).IsName("Flinch")));
+
+    std::vector<LostPart*> lost = engine::World::Current().FindAllOfType<LostPart>();
+    ASSERT_EQ(lost.size(), 1u);
+    const engine::Object& horn = *Limbs().Limbs[5];
+    EXPECT_EQ(lost[0]->object().Name(), "HornR (lost)");
+    auto* drawn = lost[0]->object().Get<engine::render::MeshRenderer>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->mesh, horn.Get<engine::render::SkinnedMeshRenderer>()->mesh) << "the part as it was drawn";
+    // It flies up first, then comes to rest on the ground, not in it.
+    const float thrown = lost[0]->transform().Position().y;
+    Seconds(0.25);
+    EXPECT_GT(lost[0]->transform().Position().y, thrown);
+    Seconds(0.8);
+    EXPECT_GE(lost[0]->transform().Position().y, ground);
+    EXPECT_LT(lost[0]->transform().Position().y, ground + 1);
+    EXPECT_TRUE(Anim().GetCurrentStateInfo(1).IsName("Calm"));
+    Seconds(0.5);
+    EXPECT_TRUE(engine::World::Current().FindAllOfType<LostPart>().empty()) << "gone after a little while";
+    EXPECT_EQ(NewFaults(), 0u);
+}
+
 TEST_F(CharactersTest, TheIronJestersPlateBreaksAtAHitAndIsWholeAgainAtTheNextRun) {
     StartLevel("w0c0c0l1", 3);
     BeginRun();

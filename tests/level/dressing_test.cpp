@@ -2,13 +2,31 @@
 // its clouds, the drifting clouds, the storm and its flashes, and the props by quality.
 #include <gtest/gtest.h>
 
+#include "core/level_asset.h"
 #include "core/settings.h"
 #include "engine/render/render_system.h"
+#include "level/dressing/chapter_dressing.h"
 #include "level/dressing/level_mood.h"
 #include "level/dressing/level_setup.h"
 #include "scenery_fixture.h"
 
 namespace {
+
+TEST(ChapterDressingTest, EachChapterHasItsSettingInTheMapsOrder) {
+    struct Case {
+        int character, chapter, setting;
+    };
+    // The Knight's three chapters, then one for each of the others; past the last set, the last.
+    for (Case c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{0, 2, 2}, Case{1, 0, 3}, Case{2, 0, 4}, Case{3, 0, 5},
+                   Case{4, 0, 5}, Case{0, 7, 5}}) {
+        LevelAsset level;
+        level.character = c.character;
+        level.chapter = c.chapter;
+        EXPECT_EQ(ChapterDressing::SettingIndex(&level, 6), c.setting) << c.character << "/" << c.chapter;
+    }
+    EXPECT_EQ(ChapterDressing::SettingIndex(nullptr, 6), 0) << "the tutorial stands on the king's road";
+    EXPECT_EQ(ChapterDressing::SettingIndex(nullptr, 0), -1);
+}
 
 TEST(LevelMoodTest, EachMoodResolvesToItsLightCloudsAndBackground) {
     GameplayData d;

@@ -1,10 +1,19 @@
 // The kit's segments and bombs on the game's own content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/common.hpp>
+#include <string>
+#include <vector>
+
 #include "core/register.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/register.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "game_content_fixture.h"
 #include "level/register.h"
 
@@ -74,4 +83,61 @@ TEST_F(SegmentsTest, BeltCarriesForwardOnlyWhenTurnedZeroAboutY) {
     engine::Object* arrows = yard->Find("Segments/02 belt/Belt/ground_belt/Arrows");
     ASSERT_NE(arrows, nullptr);
     EXPECT_NEAR(glm::dot(arrows->transform().Right(), glm::vec3(1, 0, 0)), -1, 1e-3f);
+}
+
+// What hurts is never larger than what is drawn: every hazard's collider, wherever its swing, spin or
+// throw has taken it, lies within the drawn part it belongs to, as the player sees it from the side (x
+// and y; a hazard may reach deeper than it is drawn, across the track, so that it cannot be passed
+// beside it).
+class HazardShapesTest : public GameContentTest {
+protected:
+    void SetUp() override {
+        MakeContent("hazards", {GameContent() / "scenes" / "SegmentGallery.yaml"});
+        engine::RegisterPhysicsTypes();
+        engine::RegisterAnimationTypes();
+        engine::RegisterAudioTypes();
+        RegisterCoreTypes();
+        level::RegisterLevelTypes();
+        engine::InstallPhysics(eng);
+        engine::InstallAnimation(eng);
+        eng.world().SetBuild({"scenes/SegmentGallery.yaml"});
+    }
+    /// The world box around a hazard's box or sphere, or an empty one.
+    static engine::render::Bounds Hurt(engine::Object& o) {
+        engine::render::Bounds hurt;
+        if (auto* box = o.Get<engine::BoxCollider>()) {
+            for (int c = 0; c < 8; ++c) {
+                const glm::vec3 sign(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1);
+                hurt.Encapsulate(o.transform().TransformPoint(box->center + box->size * 0.5f * sign));
+            }
+        } else if (auto* ball = o.Get<engine::SphereCollider>()) {
+            const glm::vec3 s = glm::abs(o.transform().LossyScale());
+            const float r = ball->radius * std::max({s.x, s.y, s.z});
+            const glm::vec3 at = o.transform().TransformPoint(ball->center);
+            hurt.Encapsulate(at - glm::vec3(r));
+            hurt.Encapsulate(at + glm::vec3(r));
+        }
+        return hurt;
+    }
+};
+
+TEST_F(HazardShapesTest, EveryHurtfulShapeLiesWithinWhatIsDrawn) {
+    ASSERT_NE(eng.world().LoadSceneNow("SegmentGallery"), nullptr);
+    int checked = 0;
+    for (int moment = 0; moment < 8; ++moment) {
+        Seconds(0.45);
+        for (engine::Object* o : eng.world().FindAllWithTag("sword")) {
+            auto* r = o->Get<engine::render::Renderer>();
+            const engine::render::Bounds hurt = Hurt(*o);
+            if (!r || hurt.Empty()) continue;
+            const engine::render::Bounds drawn = r->WorldBounds();
+            constexpr float kSlack = 0.05f;  // bevels and rounding
+            for (int axis = 0; axis < 2; ++axis) {
+                EXPECT_GE(hurt.min[axis], drawn.min[axis] - kSlack) << o->Path() << ", axis " << axis;
+                EXPECT_LE(hurt.max[axis], drawn.max[axis] + kSlack) << o->Path() << ", axis " << axis;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 8 * 5) << "the blades, the turret's bullets, the crusher, the catapult and the spikes";
 }

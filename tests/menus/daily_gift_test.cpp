@@ -8,6 +8,8 @@
 #include "core/pref_keys.h"
 #include "engine/core/config.h"
 #include "engine/core/device.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "map_fixture.h"
 #include "menus/gift/daily_reward.h"
 #include "platform/loopback_server.h"
@@ -165,6 +167,67 @@ TEST_F(DailyGiftTest, WithoutAClockTheGiftNeitherOpensNorGrantsAndItNeverOpensOv
     Clock(At(1));
     g.OpenScreen();
     EXPECT_TRUE(screen->ActiveInHierarchy());
+}
+
+TEST_F(DailyGiftTest, AGiftWaitingAfterTheFirstNinetySecondsOpensItselfUnlessAnotherWindowHoldsTheMap) {
+    Load();
+    auto* screen = Find("Gift/Screen");
+    Clock(At(1));
+    ASSERT_LT(engine::Time::RealtimeSinceStartup(), DailyReward::kAutoOpenAfter);
+    EXPECT_TRUE(Gift().Available());
+    EXPECT_FALSE(screen->ActiveInHierarchy()) << "early in the run the chest only shakes";
+
+    clock.Advance(DailyReward::kAutoOpenAfter);
+    Step();
+    auto* store = Find("Store/Window");
+    store->SetActive(true);
+    Clock(At(1, 12, 5));
+    EXPECT_FALSE(screen->ActiveInHierarchy()) << "never over the store";
+    store->SetActive(false);
+    MenuInput::SetStopAllInteraction(true);
+    Clock(At(1, 12, 10));
+    EXPECT_FALSE(screen->ActiveInHierarchy()) << "never while the map's input is held";
+    MenuInput::SetStopAllInteraction(false);
+    Seconds(0.2);
+
+    Clock(At(1, 12, 15));
+    EXPECT_TRUE(screen->ActiveInHierarchy());
+    EXPECT_TRUE(MenuInput::StopAllInteraction());
+    Gift().Collect();
+    Gift().CloseScreen();
+    Seconds(0.2);
+    Clock(At(1, 12, 20));
+    EXPECT_FALSE(screen->ActiveInHierarchy()) << "nothing waits once collected";
+}
+
+TEST_F(DailyGiftTest, TheDoubleButtonShrinksAwayOnceTheGiftIsTakenAndComesBackWholeTheNextDay) {
+    Load();
+    DailyReward& g = Gift();
+    engine::Object& button = g.videoDoubleButton->object();
+    Clock(At(1));
+    g.OpenScreen();
+    Seconds(0.5);
+    EXPECT_TRUE(button.ActiveInHierarchy());
+    EXPECT_TRUE(g.videoDoubleButton->IsInteractable());
+    g.Collect();
+    Seconds(1);
+    EXPECT_LT(button.transform().LocalScale().x, 0.01f) << "gone, not left greyed";
+    g.CloseScreen();
+    Seconds(0.2);
+
+    // Opened again the same day: still nothing to double.
+    g.OpenScreen();
+    Seconds(0.5);
+    EXPECT_FALSE(button.ActiveInHierarchy() && button.transform().LocalScale().x > 0.01f);
+    g.CloseScreen();
+    Seconds(0.2);
+
+    Clock(At(2));
+    g.OpenScreen();
+    Seconds(0.1);
+    EXPECT_TRUE(button.ActiveInHierarchy());
+    EXPECT_GE(button.transform().LocalScale().x, 1.0f);
+    EXPECT_TRUE(g.videoDoubleButton->IsInteractable());
 }
 
 TEST_F(DailyGiftTest, AWatchedVideoDoublesTheFourthDaysGiftAndShowsTheDoubledAmount) {

@@ -120,7 +120,7 @@ TEST_F(LevelsTest, BoardHoldsSixChaptersOfSixteenInRowsOfThreeAndABonus) {
     ASSERT_EQ(counter->allStages.size(), 1u);
     const auto& chapters = counter->allStages[0].capitulos;
     ASSERT_EQ(chapters.size(), 6u);
-    EXPECT_EQ(chapters[1].neededStars, 30);
+    EXPECT_EQ(chapters[1].neededStars, 20);
     EXPECT_FALSE(chapters[0].chapterLock);
     for (const Chapter& c : chapters) {
         ASSERT_EQ(c.rows.size(), 4u);
@@ -164,7 +164,8 @@ TEST_F(LevelsTest, WinsOpenTheNextLevelsTheBonusOfThreeStarredLevelsAndAChapterB
     KnightLevel(0, 14).SaveDataToPrefs();
     Open();
     EXPECT_EQ(CurrentStars::Stars(), 29);
-    EXPECT_TRUE(counter->allStages[0].capitulos[1].chapterLock->ActiveSelf()) << "30 stars open chapter 2";
+    EXPECT_FALSE(counter->allStages[0].capitulos[1].chapterLock->ActiveSelf()) << "20 stars open chapter 2";
+    EXPECT_TRUE(counter->allStages[0].capitulos[2].chapterLock->ActiveSelf()) << "44 stars open chapter 3";
 
     EXPECT_EQ(StarsShown(Icon(0)), 2);
     EXPECT_EQ(StarsShown(Icon(1)), 3);

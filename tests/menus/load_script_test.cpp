@@ -113,12 +113,8 @@ TEST_F(MenusTest, TheLoadingSceneShowsATipARemarkAndAWarmTint) {
     const auto& tips = loader->textFile->lines;
     EXPECT_GE(tips.size(), 12u);
     EXPECT_NE(std::find(tips.begin(), tips.end(), loader->message->Text()), tips.end());
-    const engine::Color tint = loader->bg->color;
-    for (float c : {tint.r, tint.g, tint.b}) {
-        EXPECT_GE(c, 90.0f / 255.0f);
-        EXPECT_LE(c, 1.0f);
-    }
-    EXPECT_EQ(tint.a, 1.0f);
+    EXPECT_EQ(loader->bg->color.a, 1.0f);
+    EXPECT_NE(loader->bg->color, (engine::Color{1, 1, 1, 1}));
 
     auto* king = eng.world().FindOfType<KingLoadingSpeakLoading>();
     ASSERT_NE(king, nullptr);
@@ -159,4 +155,22 @@ TEST_F(MenusTest, RequestsThatCannotBeMetEndOnTheWorldMap) {
         EXPECT_EQ(LoadedNames(), c.endsWith);
         EXPECT_EQ(!errors.empty(), c.error);
     }
+}
+
+// Many draws of the loading tint: each is clearly coloured (a grey has all three channels alike) and
+// light enough for the tips, and between them they cover the whole wheel of hues.
+TEST(LoadingTint, IsNeverGreyNorDarkAndTakesEveryHue) {
+    bool reddest = false, greenest = false, bluest = false;
+    for (int i = 0; i < 2000; ++i) {
+        const engine::Color c = LoadScript::RandomTint();
+        const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        ASSERT_GE(high, 0.85f) << i;
+        ASSERT_LE(high, 1.0f) << i;
+        ASSERT_GE(high - low, 0.35f * 0.85f - 1e-4f) << i;
+        ASSERT_EQ(c.a, 1.0f);
+        reddest |= c.r == high && c.g == low;
+        greenest |= c.g == high && c.b == low;
+        bluest |= c.b == high && c.r == low;
+    }
+    EXPECT_TRUE(reddest && greenest && bluest);
 }

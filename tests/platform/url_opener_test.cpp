@@ -27,6 +27,11 @@ protected:
         std::ofstream(cache + "/notes.txt") << "text";
         std::ofstream(data + "/outside.png") << "png";
         std::filesystem::create_symlink(data + "/outside.png", cache + "/link.png");
+        std::filesystem::create_directories(data + "/content/pages");
+        engine::Folders::SetContent(data + "/content");
+        std::ofstream(data + "/content/pages/privacy_policy.html") << "<p>";
+        std::ofstream(data + "/content/pages/notes.txt") << "text";
+        std::ofstream(data + "/content/secret.html") << "<p>";
         UrlOpener::SetLauncher([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -43,7 +48,7 @@ protected:
     int logId = 0;
 };
 
-TEST_F(UrlOpenerTest, OnlyWebAddressesAndTheCachesPicturesAreOpened) {
+TEST_F(UrlOpenerTest, OnlyWebAddressesTheGamesPagesAndTheCachesPicturesAreOpened) {
     struct Case {
         std::string address;
         Kind kind;
@@ -76,6 +81,12 @@ TEST_F(UrlOpenerTest, OnlyWebAddressesAndTheCachesPicturesAreOpened) {
         {data + "/outside.png", Kind::Rejected, ""},
         {cache + "/../outside.png", Kind::Rejected, ""},
         {"output.png", Kind::Rejected, ""},
+        // The game's own pages, named from the content folder.
+        {"pages/privacy_policy.html", Kind::GamePage, "file://" + data + "/content/pages/privacy_policy.html"},
+        {"pages/../secret.html", Kind::Rejected, ""},
+        {"pages/notes.txt", Kind::Rejected, ""},
+        {"pages/missing.html", Kind::Rejected, ""},
+        {"secret.html", Kind::Rejected, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.substr(0, 80));

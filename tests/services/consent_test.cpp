@@ -2,6 +2,9 @@
 // on the game's own content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
 #include "core/register.h"
@@ -9,6 +12,8 @@
 #include "engine/audio/register.h"
 #include "engine/core/config.h"
 #include "engine/core/device.h"
+#include "engine/core/folders.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
@@ -19,6 +24,8 @@
 #include "platform/push_service.h"
 #include "platform/register.h"
 #include "platform/storage.h"
+#include "platform/system_notification.h"
+#include "platform/url_opener.h"
 #include "services/pop_up_event_handler.h"
 #include "services/push_consent.h"
 #include "services/register.h"
@@ -145,20 +152,79 @@ TEST_F(ConsentTest, WithdrawingConsentEndsPushAndIsSavedAtOnce) {
     EXPECT_FALSE(PushService::Subscribed());
 }
 
-TEST_F(ConsentTest, APostedNotificationShowsAsABannerWhenDueWithConsent) {
+TEST_F(ConsentTest, APostedNotificationShowsAsTheDevicesCardWhenDueWithConsentAndATapOpensIt) {
     PrefKeys::SetGDPR(true);
     Load("blank");
     PushTracker::Accept();
-    auto banner = [] {
-        PopUpScript* owner = PopUpScript::Instance();
-        if (!owner || !owner->popUpBanner || !owner->popUpBanner->Enabled()) return std::string();
-        return owner->bannerMsg->Text();
-    };
+    auto card = [] { return engine::World::Current().FindOfType<platform::SystemNotificationCard>(); };
     PushHandler::SchedulePush("Come back", "The knight waits", 0, 0, 1, 0);
     Later(50);
-    EXPECT_EQ(banner(), "");
+    EXPECT_EQ(card(), nullptr);
     Later(15);
-    EXPECT_EQ(banner(), "Come back: The knight waits");
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->title->Text(), "Come back");
+    EXPECT_EQ(card()->message->Text(), "The knight waits");
+    // It goes by itself a few seconds later.
+    Seconds(platform::kNotificationSeconds + 1);
+    EXPECT_EQ(card(), nullptr);
+
+    // Two at once: one card after the other; a tap opens one and brings the next.
+    std::vector<std::string> lines;
+    const auto id = engine::AddLogListener([&](engine::LogLevel, std::string_view t) { lines.emplace_back(t); });
+    PushHandler::SchedulePush("First", "", 0, 0, 0, 1);
+    PushHandler::SchedulePush("Second", "", 0, 0, 0, 1);
+    Later(3);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->title->Text(), "First");
+    card()->Open();
+    Seconds(1);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->title->Text(), "Second");
+    engine::RemoveLogListener(id);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "A notification was opened: First"), lines.end());
+}
+
+TEST_F(ConsentTest, ATestNotificationNeverShowsBeforeItsFiveSeconds) {
+    PrefKeys::SetGDPR(true);
+    Load("blank");
+    PushTracker::Accept();
+    std::vector<std::string> shown;
+    PushService::SetPresenter([&](const platform::PushNotice& n) { shown.push_back(n.title); });
+    // Posted at the start, the middle and the very end of a second.
+    for (int64_t fraction : {0, 300000, 999999}) {
+        SCOPED_TRACE(fraction);
+        shown.clear();
+        engine::Device::SetDate(1'800'000'000LL * 1000000 + fraction);
+        PushHandler::SchedulePush("Test Push", "Testing push notification");
+        Seconds(4.9);
+        EXPECT_TRUE(shown.empty());
+        Seconds(1.2);
+        EXPECT_EQ(shown, std::vector<std::string>{"Test Push"});
+    }
+}
+
+TEST_F(ConsentTest, ThePrivacyPagesAndTheStorePageShipWithTheGame) {
+    Load("blank");
+    engine::Folders::SetContent(GameContent().string());
+    std::vector<std::string> opened;
+    platform::UrlOpener::SetLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Load("Splash 2");
+    auto* panel = engine::World::Current().ActiveScene()->Find("Canvas/Privacy")->Get<GdprScript>();
+    panel->ReadPrivacyPolicy();
+    panel->ReadTermsOfService();
+    PopUp::Instance().RateUs();
+    Seconds(0.5);
+    Torvane::PopUp::PopUpController::Instance()->button1.button->Press();
+    Step();
+    platform::UrlOpener::SetLauncher({});
+    ASSERT_EQ(opened.size(), 3u);
+    const std::string pages = "file://" + std::filesystem::canonical(GameContent() / "pages").string() + "/";
+    EXPECT_EQ(opened[0], pages + "privacy_policy.html");
+    EXPECT_EQ(opened[1], pages + "terms_of_service.html");
+    EXPECT_EQ(opened[2], pages + "store_page.html");
 }
 
 TEST_F(ConsentTest, PushIsAskedAfterFiveWinsInARunThenEveryFifteenUntilAccepted) {
@@ -219,6 +285,22 @@ TEST_F(ConsentTest, TwoQuestionsOnOneWinComeOneAfterTheOther) {
     EXPECT_NE(first, second);
     CloseDialog();
     EXPECT_EQ(Dialog(), "");
+}
+
+TEST_F(ConsentTest, AQuestionStillWaitingWhenItsSceneGoesIsAskedAtTheNextWinInstead) {
+    Load("blank");
+    for (int i = 1; i <= 4; ++i) Win();
+    Win(6);  // both questions fall on this win: one shows, the other waits
+    const std::string first = Dialog();
+    ASSERT_FALSE(first.empty());
+    Load("blank");  // the player leaves with the first still open
+    CloseDialog();
+    Seconds(1);
+    EXPECT_EQ(Dialog(), "") << "the waiting question does not follow into the next scene";
+    Win();
+    const std::string second = Dialog();
+    EXPECT_FALSE(second.empty()) << "nor is it lost";
+    EXPECT_NE(second, first);
 }
 
 TEST(SkipRule, TheSkipIsSuggestedAtItsDeathCounts) {

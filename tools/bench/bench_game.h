@@ -3,10 +3,13 @@
 // that is removed afterwards, with the quality on High; and the cost of loading scenes from cold assets.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "core/settings.h"
@@ -49,6 +52,23 @@ public:
             load();
             Frame(true);
         }
+    }
+
+    /// Each iteration runs `frame` and times it on the wall clock: the counters give the slowest
+    /// frame of the 99 fastest in 100, and the share of frames within 40 ms. Registered with the
+    /// process's CPU time, the CPU column counts every thread (the software renderer's too).
+    static void TimedFrames(benchmark::State& state, const std::function<void()>& frame) {
+        std::vector<double> ms;
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (ms.empty()) return;
+        std::sort(ms.begin(), ms.end());
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["within_40ms"] =
+            static_cast<double>(std::upper_bound(ms.begin(), ms.end(), 40.0) - ms.begin()) / ms.size();
     }
 
 private:

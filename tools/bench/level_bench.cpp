@@ -2,6 +2,7 @@
 // (software rendering at 1280x720 on High), and how soon a press changes the knight's motion.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -20,7 +21,11 @@
 
 namespace {
 
-constexpr const char* kLevel = "w1c0c0l1";
+// The level measured: level 1, or the one BENCH_LEVEL names.
+const char* const kLevel = [] {
+    const char* key = std::getenv("BENCH_LEVEL");
+    return key && *key ? key : "w1c0c0l1";
+}();
 
 /// The game in a level with the run started; the knight starts over whenever he dies or wins.
 class RunningLevel {
@@ -58,13 +63,17 @@ void LevelFrame(benchmark::State& state, bool draw) {
         state.SkipWithError("the level did not start");
         return;
     }
-    for (auto _ : state) {
+    BenchGame::TimedFrames(state, [&] {
         level.Frame(draw);
         level.Started();
-    }
+    });
 }
 BENCHMARK_CAPTURE(LevelFrame, WithoutDrawing, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LevelFrame, Drawn1280x720High, true)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(LevelFrame, Drawn1280x720High, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// Frames after the one that takes a press on the jump half until the knight rises: 1 is the next
 /// frame (the press arrives after that frame's physics, and the next frame's first step jumps).

@@ -46,7 +46,7 @@ void MapFrame(benchmark::State& state) {
     }
     const auto screen = static_cast<Telas>(state.range(0));
     map.Show(screen, static_cast<int>(state.range(1)));
-    for (auto _ : state) map.Frame(true);
+    BenchGame::TimedFrames(state, [&] { map.Frame(true); });
     auto* render = engine::render::RenderSystem::Instance();
     state.counters["triangles"] = render ? static_cast<double>(render->Stats().triangles) : 0;
     state.counters["draw_calls"] = render ? render->Stats().drawCalls : 0;
@@ -60,7 +60,9 @@ BENCHMARK(MapFrame)
     ->Args({2, 0})
     ->Args({3, 2})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// The map's load from another scene with the asset cache emptied first: models, sprites, clips and
 /// all, as on the way back from a level.

@@ -2,6 +2,8 @@
 // that a journey can start from a prepared save (coins to spend, videos watched, a character chosen).
 //   save_edit --data-dir DIR --content DIR coin=5000 adsForChubby=24
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,23 @@
 #include "engine/core/folders.h"
 #include "engine/core/log.h"
 
-int main(int argc, char** argv) {
+namespace {
+// The content folder beside the tool or above it, as the game finds its own: the tool then works from
+// any working folder.
+std::string FindContent() {
+    std::error_code ec;
+    for (auto dir = std::filesystem::canonical("/proc/self/exe", ec).parent_path(); !ec && !dir.empty();
+         dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "content" / "build.yaml")) return (dir / "content").string();
+        if (dir == dir.parent_path()) break;
+    }
+    return "content";
+}
+}  // namespace
+
+int main(int argc, char** argv) try {
     CLI::App app{"save_edit: writes whole-number keys into a player's save"};
-    std::string dataDir, content = "content";
+    std::string dataDir, content = FindContent();
     std::vector<std::string> keys;
     app.add_option("--data-dir", dataDir, "Folder of the player's saved data")->required();
     app.add_option("--content", content, "The game's content folder, for its settings");
@@ -28,7 +44,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string key = kv.substr(0, eq);
-        const long long value = std::stoll(kv.substr(eq + 1));
+        size_t used = 0;
+        const std::string number = kv.substr(eq + 1);
+        const long long value = number.empty() ? 0 : std::stoll(number, &used);
+        if (number.empty() || used != number.size()) {
+            engine::Error("'{}' is not a whole number", number);
+            return 2;
+        }
         // The coins are kept as a long; everything else the game reads as an int.
         if (key == "coin")
             Ledgerwick::PlayerPrefs::SetLong(key, value);
@@ -37,4 +59,7 @@ int main(int argc, char** argv) {
     }
     Ledgerwick::PlayerPrefs::Save();
     return 0;
+} catch (const std::exception& e) {
+    engine::Error("save_edit: {}", e.what());
+    return 1;
 }

@@ -494,6 +494,20 @@ def motions(gltf, nodes):
         "ShoulderR": {"r": cycle(t, [(-60, 0, -40), (0, 0, -70), (0, 0, -20), (0, 0, -6)])},
     })
 
+    # Flinch: a blow that costs a life but not the run. Laid over the other motions as a difference from
+    # its first frame (which is the rest pose): a squash and a jolt back, eyes screwed shut, arms flung
+    # up, then a shake back into step. 0.45 s.
+    t = [0, 0.05, 0.14, 0.26, 0.45]
+    clip(gltf, nodes, "Flinch", {
+        "Eyes": {"s": [(0, (1, 1, 1)), (0.04, (1, 0.1, 1)), (0.2, (1, 0.1, 1)), (0.28, (1, 1, 1)), (0.45, (1, 1, 1))]},
+        "Root": {"s": cycle(t, [squash(0), squash(-0.16), squash(0.08), squash(-0.03), squash(0)]),
+                 "r": cycle(t, [(0, 0, 0), (-16, 0, 0), (8, 0, 0), (-3, 0, 0), (0, 0, 0)])},
+        "Spine": {"r": cycle(t, [(0, 0, 0), (-22, 0, 6), (10, 0, -3), (-4, 0, 0), (0, 0, 0)])},
+        "Neck": {"r": cycle(t, [(0, 0, 0), (-24, 0, -8), (14, 0, 4), (-4, 0, 0), (0, 0, 0)])},
+        "ShoulderL": {"r": cycle(t, [(0, 0, 0), (-70, 0, 40), (-30, 0, 20), (-8, 0, 4), (0, 0, 0)])},
+        "ShoulderR": {"r": cycle(t, [(0, 0, 0), (-70, 0, -40), (-30, 0, -20), (-8, 0, -4), (0, 0, 0)])},
+    })
+
     # Death: a jolt (he is hit), a hop of surprise, then over on his back with a bounce. 1.2 s, held.
     t = [0, 0.1, 0.3, 0.55, 0.7, 0.85, 1.2]
     clip(gltf, nodes, "Death", {

@@ -164,11 +164,7 @@ def belt():
     L = 2.0
     g = Geometry()
     g.add(slab((L, 0.14, DEPTH), C["iron"], (L / 2, -0.07, 0), 0.05, side=C["iron"], edge=C["iron_light"], ends=(False, False)))
-    for i in range(8):
-        # Joints across the band, so its top reads as a belt and not a plate.
-        x = (i + 0.5) * L / 8
-        g.face([(x - 0.03, 0.002, FRONT + 0.06), (x + 0.03, 0.002, FRONT + 0.06), (x + 0.03, 0.002, -FRONT - 0.06), (x - 0.03, 0.002, -FRONT - 0.06)],
-               C["iron_light"], (x, -1, 0))
+    # The band's tread lies on top as a model of its own (belt_band), which scrolls.
     g.add(slab((L, 0.82, DEPTH - 0.1), C["blue"], (L / 2, -0.14 - 0.41, 0), 0.0, side=C["blue"], bottom=C["blue_dark"]))
     g.add(box((L, 0.08, 0.06), C["gold_dark"], 0.0, (L / 2, -0.2, FRONT + 0.02)))
     for i in range(4):
@@ -188,6 +184,17 @@ def belt():
     arrows = arrows.moved((-L / 2, 0, 0))
     m.node("Arrows", arrows, at=(L / 2, -0.72, FRONT + 0.05 - 0.13), parent=root)
     return m
+
+
+def belt_band():
+    """The tread on top of two units of belt: one quad whose texture repeats eight times along it, so a
+    scrolling texture offset moves the slats."""
+    L = 2.0
+    g = Geometry()
+    z0, z1 = FRONT + 0.06, -FRONT - 0.06
+    g.face([(0, 0.004, z0), (L, 0.004, z0), (L, 0.004, z1), (0, 0.004, z1)], (1.0, 1.0, 1.0, 1.0), (L / 2, -1, 0),
+           uvs=[(0, 1), (8, 1), (8, 0), (0, 0)])
+    return g
 
 
 def falling_platform():
@@ -259,6 +266,7 @@ def main(folder):
     save("ground_pit_after", pit_lip(False))
     pit_floor().write(folder, "ground_pit_spikes")
     belt().write(folder, "ground_belt")
+    save("belt_band", belt_band())
     save("platform_falling", falling_platform())
     save("platform_moving", carrying_platform())
     save("bridge_plank", bridge_plank())

@@ -146,6 +146,45 @@ def far_castle():
     return g
 
 
+def banner_pole():
+    """A tall tourney pole with a crossbar and a gold finial, from which a chapter's banner hangs (the
+    cloth and its charge are models of their own, white, so that a material gives them the colours)."""
+    g = Geometry()
+    g.add(cylinder(0.12, 7.2, C["wood_dark"], 6, (0, 3.6, 0)))
+    g.add(cylinder(0.26, 0.3, C["stone_mid"], 6, (0, 0.15, 0)))
+    g.add(box((1.9, 0.12, 0.12), C["wood"], 0.02, (0, 6.7, -0.12)))
+    g.add(sphere(0.2, C["gold"], 2, 6, (0, 7.35, 0)))
+    for x in (-0.95, 0.95):
+        g.add(sphere(0.09, C["gold"], 2, 5, (x, 6.7, -0.12)))
+    return g
+
+
+BANNER_TOP, BANNER_BOTTOM, BANNER_W = 6.62, 3.4, 1.6
+
+
+def banner_cloth():
+    """The hanging cloth: a long banner with a swallow-tailed foot, in white."""
+    w, t, b = BANNER_W / 2, BANNER_TOP, BANNER_BOTTOM
+    white = (1.0, 1.0, 1.0, 1.0)
+    g = Geometry()
+    # The notch makes the outline concave: two convex halves.
+    g.add(prism([(-w, t), (0, t), (0, b + 0.55), (-w, b)], -0.2, -0.16, white))
+    g.add(prism([(0, t), (w, t), (w, b), (0, b + 0.55)], -0.2, -0.16, white))
+    return g
+
+
+def banner_charge():
+    """The charge on a banner's face: a lozenge between two bars, in white."""
+    white = (1.0, 1.0, 1.0, 1.0)
+    z = -0.215
+    g = Geometry()
+    cy = (BANNER_TOP + BANNER_BOTTOM) / 2 + 0.25
+    g.add(flat([(0, cy - 0.75), (0.48, cy), (0, cy + 0.75), (-0.48, cy)], z, white))
+    for y in (BANNER_TOP - 0.35, BANNER_BOTTOM + 0.75):
+        g.add(flat([(-0.7, y - 0.09), (0.7, y - 0.09), (0.7, y + 0.09), (-0.7, y + 0.09)], z, white))
+    return g
+
+
 def main(folder):
     def save(name, geometry):
         save_single(folder, name, geometry)
@@ -167,6 +206,9 @@ def main(folder):
     save("cloud_2", cloud(30, [(-2.4, 0.0, 0.9), (-1.0, 0.5, 1.3), (0.6, 0.7, 1.5), (2.2, 0.1, 1.0)]))
     save("cloud_3", cloud(40, [(-0.9, 0.0, 0.9), (0.6, 0.25, 1.1)]))
     save("scenery_far_castle", far_castle())
+    save("banner_pole", banner_pole())
+    save("banner_cloth", banner_cloth())
+    save("banner_charge", banner_charge())
 
 
 if __name__ == "__main__":

@@ -173,13 +173,16 @@ def catapult():
     frame = Geometry()
     for z in (-0.55, 0.55):
         frame.add(box((2.0, 0.22, 0.22), C["wood"], 0.04, (0, 0.35, z)))
-        frame.add(box((0.2, 0.95, 0.2), C["wood"], 0.04, (0.15, 0.85, z)).turned("z", 0))
-        frame.add(box((0.16, 1.0, 0.16), C["wood_dark"], 0.03, (0, 0, 0)).turned("z", -35).moved((0.55, 0.8, z)))
+        if z > 0:
+            # Only the far side stands up: an upright on the near side would hide the knight passing under.
+            frame.add(box((0.2, 0.95, 0.2), C["wood"], 0.04, (0.15, 0.85, z)).turned("z", 0))
+            frame.add(box((0.16, 1.0, 0.16), C["wood_dark"], 0.03, (0, 0, 0)).turned("z", -35).moved((0.55, 0.8, z)))
         for x in (-0.7, 0.7):
             frame.add(cylinder(0.3, 0.12, C["wood_dark"], 8, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.12 if z > 0 else -0.12))))
-            frame.add(cylinder(0.1, 0.14, C["red"], 6, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.14 if z > 0 else -0.14))))
+            frame.add(cylinder(0.1, 0.14, C["gold_dark"], 6, (0, 0, 0)).turned("x", 90).moved((x, 0.3, z + (0.14 if z > 0 else -0.14))))
         frame.add(box((2.04, 0.08, 0.24), C["steel"], 0.0, (0, 0.47, z)))
-    frame.add(box((0.22, 0.22, 1.3), C["steel_dark"], 0.03, (0.15, 1.3, 0)))
+    # The axle reaches out from the far upright to the arm, which swings over the middle of the track.
+    frame.add(box((0.22, 0.22, 0.8), C["steel_dark"], 0.03, (0.15, 1.3, 0.25)))
     frame.add(box((0.9, 0.1, 1.1), C["wood_dark"], 0.02, (-0.6, 0.48, 0)))
     S = 1.35  # built small, shown at the size of a knight's threat
     frame = frame.scaled((S, S, S))
@@ -221,10 +224,31 @@ def crusher():
     return m
 
 
+def spike_roof():
+    """One unit of a spiked roof, hung over the track: an iron beam on two rods that rise out of sight,
+    its red underside bristling with spikes. The pivot is at the spike tips, so the roof's height is
+    the room left under it."""
+    m = Model()
+    beam = Geometry()
+    beam.add(slab((1.02, 0.32, 2.6), C["iron"], (0, 0.86, 0), 0.05, side=C["iron"], edge=C["iron_light"]))
+    for z in (-1.05, 1.05):
+        beam.add(box((0.12, 6.0, 0.12), C["iron_light"], 0.02, (0, 4.0, z)))
+        beam.add(box((0.26, 0.14, 0.26), C["iron"], 0.03, (0, 1.08, z)))
+    root = m.node("trap_spike_roof", beam)
+    hurt = Geometry()
+    hurt.add(slab((1.0, 0.12, 2.2), C["red"], (0, 0.64, 0), 0.03, side=C["red"], bottom=C["red_dark"], edge=C["red_dark"]))
+    for i, x in enumerate((-0.3, 0.0, 0.3)):
+        for j, z in enumerate((-0.75, 0.0, 0.75)):
+            h = 0.58 if (i + j) % 2 == 0 else 0.46
+            hurt.add(spike(0.13, h, C["steel"], 4, (0, 0, 0), tip=C["steel_light"]).turned("x", 180).moved((x, 0.58, z)))
+    m.node("Hurt", hurt, parent=root)
+    return m
+
+
 def main(folder):
     for name, fn in (("trap_spikes", floor_spikes), ("trap_swing_blade", swinging_blade), ("trap_spin_blade", spinning_blade),
                      ("trap_turret", turret), ("trap_bullet", bullet), ("trap_bomb", bomb), ("trap_catapult", catapult),
-                     ("trap_crusher", crusher)):
+                     ("trap_crusher", crusher), ("trap_spike_roof", spike_roof)):
         fn().write(folder, name)
 
 

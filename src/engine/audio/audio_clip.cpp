@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -64,6 +66,29 @@ void DecodeWav(const std::vector<unsigned char>& b, AudioClip& clip, std::vector
     throw std::runtime_error("a WAV file without data");
 }
 
+// An Ogg Vorbis file's channels and rate from its first page, and its length from the last page that
+// ends a packet: a few bytes read, where opening the stream would unpack all of its setup.
+void ReadOggHeader(const std::vector<unsigned char>& b, AudioClip& clip) {
+    const auto bad = [] { return std::runtime_error("cannot read the Ogg Vorbis stream"); };
+    if (b.size() < 28) throw bad();
+    const size_t packet = 27 + b[26];
+    if (b.size() < packet + 16 || b[packet] != 1 || std::memcmp(b.data() + packet + 1, "vorbis", 6) != 0) throw bad();
+    clip.channels = b[packet + 11];
+    clip.frequency = static_cast<int>(U32(b.data() + packet + 12));
+    if (clip.frequency <= 0) throw bad();
+    for (size_t at = b.size() - 27;; --at) {
+        if (std::memcmp(b.data() + at, "OggS", 4) == 0 && b[at + 4] == 0) {
+            uint64_t granule = 0;
+            for (int i = 7; i >= 0; --i) granule = (granule << 8) | b[at + 6 + i];
+            if (granule != ~uint64_t{0}) {
+                clip.frames = static_cast<int64_t>(granule);
+                return;
+            }
+        }
+        if (at == 0) throw bad();
+    }
+}
+
 class PcmDecoder : public AudioDecoder {
 public:
     PcmDecoder(const std::vector<int16_t>& pcm, int channels) : pcm_(pcm), channels_(channels) {}
@@ -120,36 +145,39 @@ private:
 
 }  // namespace
 
+const std::vector<int16_t>& AudioClip::Samples() const {
+    std::lock_guard lock(decodeMutex_);
+    if (streamed || vorbis_.empty()) return pcm_;
+    short* out = nullptr;
+    int ch = 0, rate = 0;
+    const int n = stb_vorbis_decode_memory(vorbis_.data(), static_cast<int>(vorbis_.size()), &ch, &rate, &out);
+    const size_t want = static_cast<size_t>(frames) * channels;
+    if (n < 0 || !out || ch != channels) {
+        Error("cannot decode the sound {}; it plays as silence", name);
+        pcm_.assign(want, 0);
+    } else {
+        pcm_.assign(out, out + std::min(want, static_cast<size_t>(n) * ch));
+        pcm_.resize(want, 0);  // the header's length holds, so Length() never changes under a caller
+    }
+    free(out);
+    vorbis_.clear();
+    vorbis_.shrink_to_fit();
+    return pcm_;
+}
+
 std::unique_ptr<AudioDecoder> AudioClip::OpenDecoder() const {
-    if (!vorbis_.empty()) return std::make_unique<VorbisDecoder>(vorbis_, channels);
-    return std::make_unique<PcmDecoder>(pcm_, channels);
+    if (streamed && !vorbis_.empty()) return std::make_unique<VorbisDecoder>(vorbis_, channels);
+    return std::make_unique<PcmDecoder>(Samples(), channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(std::vector<unsigned char> bytes, const std::string& name, int stream) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        int error = 0;
-        stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
-        if (!v) throw std::runtime_error("cannot read the Ogg Vorbis stream");
-        const stb_vorbis_info info = stb_vorbis_get_info(v);
-        clip->channels = info.channels;
-        clip->frequency = static_cast<int>(info.sample_rate);
-        clip->frames = stb_vorbis_stream_length_in_samples(v);
-        stb_vorbis_close(v);
+        ReadOggHeader(bytes, *clip);
         if (clip->channels < 1 || clip->channels > 2) throw std::runtime_error("only mono and stereo sounds play");
         clip->streamed = stream == 1 || (stream == -1 && clip->Length() > kStreamAbove);
-        if (clip->streamed) {
-            clip->vorbis_ = std::move(bytes);
-        } else {
-            short* out = nullptr;
-            int ch = 0, rate = 0;
-            const int n = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &ch, &rate, &out);
-            if (n < 0 || !out) throw std::runtime_error("cannot decode the Ogg Vorbis stream");
-            clip->pcm_.assign(out, out + static_cast<size_t>(n) * ch);
-            clip->frames = n;
-            free(out);
-        }
+        clip->vorbis_ = std::move(bytes);  // decoded as it plays, or whole when it first plays
         return clip;
     }
     DecodeWav(bytes, *clip, clip->pcm_);

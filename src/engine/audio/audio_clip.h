@@ -1,8 +1,10 @@
 #pragma once
-// Sounds from .wav and .ogg files. Short ones are decoded whole; long ones (music) are decoded a
-// piece at a time while they play.
+// Sounds from .wav and .ogg files. Short ones are decoded whole, a short .ogg when it first plays (a
+// level names hundreds of voice lines and effects and plays a few of them); long ones (music) are
+// decoded a piece at a time while they play.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,9 @@ public:
 
     /// Seconds.
     float Length() const { return frequency > 0 ? static_cast<float>(frames) / frequency : 0; }
-    /// Interleaved samples of a clip that is not streamed.
-    const std::vector<int16_t>& Samples() const { return pcm_; }
+    /// Interleaved samples of a clip that is not streamed, decoded on the first call. A stream that
+    /// turns out damaged past its header gives silence of the clip's length, and a log line.
+    const std::vector<int16_t>& Samples() const;
     /// A fresh reader over the whole clip (streamed or not).
     std::unique_ptr<AudioDecoder> OpenDecoder() const;
 
@@ -44,8 +47,10 @@ public:
                                                   const std::string& name, bool stream = false);
 
 private:
-    std::vector<int16_t> pcm_;           // whole clips, and streamed .wav files
-    std::vector<unsigned char> vorbis_;  // streamed .ogg files, still encoded
+    mutable std::mutex decodeMutex_;
+    mutable std::vector<int16_t> pcm_;  // whole clips, and streamed .wav files
+    mutable std::vector<unsigned char>
+        vorbis_;  // .ogg files still encoded: streamed ones, and short ones not yet played
 };
 
 }  // namespace engine

@@ -1,15 +1,29 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/audio/audio_system.h"
 #include "engine/scene/codec.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
 float g_listenerVolume = 1;
 bool g_listenerPaused = false;
+std::vector<AudioListener*> g_listeners;  // enabled, the latest last
 }  // namespace
+
+void AudioListener::OnEnable() { g_listeners.push_back(this); }
+void AudioListener::OnDisable() { std::erase(g_listeners, this); }
+
+float AudioListener::DistanceGain(glm::vec3 at, float near, float far) {
+    if (g_listeners.empty()) return 1;
+    const float d = glm::distance(at, g_listeners.back()->transform().Position());
+    if (d <= near) return 1;
+    if (d >= far || far <= near) return 0;
+    return 1 - (d - near) / (far - near);
+}
 
 void AudioListener::SetVolume(float volume) {
     g_listenerVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -30,6 +44,9 @@ void AudioSource::Describe(engine::Type<AudioSource>& type) {
     type.Field("playOnAwake", &AudioSource::playOnAwake);
     type.Field("mute", &AudioSource::mute);
     type.Field("output", &AudioSource::output);
+    type.Field("spatial", &AudioSource::spatial);
+    type.Field("minDistance", &AudioSource::minDistance);
+    type.Field("maxDistance", &AudioSource::maxDistance);
     type.Operation("Play", &AudioSource::Play);
     type.Operation("Stop", &AudioSource::Stop);
     type.Operation("Pause", &AudioSource::Pause);
@@ -57,7 +74,8 @@ void AudioSource::OnApplicationPause(bool paused) {
 
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
-    return std::max(volume, 0.0f) * output.Gain() * AudioListener::Volume();
+    const float near = spatial ? AudioListener::DistanceGain(transform().Position(), minDistance, maxDistance) : 1.0f;
+    return std::max(volume, 0.0f) * output.Gain() * AudioListener::Volume() * near;
 }
 
 void AudioSource::Play() {

@@ -1,7 +1,9 @@
 #pragma once
-// A sound player on an object: one clip at a time, plus one-shots over it. 2D: no position, no
-// distance. What it plays and how far it has got follow the frames' real time, with or without a
-// sound device, so the game runs the same either way.
+// A sound player on an object: one clip at a time, plus one-shots over it. 2D: no direction; a source
+// marked `spatial` fades with its distance from the listener, so that a trap far down the track is
+// not heard as loud as the one beside the knight. What it plays and how far it has got follow the frames' real time,
+// with or without a sound device, so the game runs the same either way.
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,10 @@ public:
     bool playOnAwake = true;  ///< Plays `clip` whenever the source is enabled.
     bool mute = false;
     AudioMixerGroupRef output;
+    /// Fades with distance from the listener: whole up to `minDistance`, silent from `maxDistance`.
+    bool spatial = false;
+    float minDistance = 16;  ///< units
+    float maxDistance = 40;  ///< units
 
     static void Describe(engine::Type<AudioSource>& type);
     ~AudioSource() override;
@@ -66,7 +72,8 @@ private:
     float startAt_ = 0;
 };
 
-/// The ear of the game: one volume over all sound, and a pause of all sound.
+/// The ear of the game: one volume over all sound, and a pause of all sound; where it stands is
+/// where spatial sources are heard from (the last one enabled, while it is).
 class AudioListener : public Component {
 public:
     static void Describe(engine::Type<AudioListener>& type) {}
@@ -75,6 +82,13 @@ public:
     static float Volume();
     static void SetPause(bool paused);
     static bool Paused();
+    /// The gain of a sound at `at`: 1 up to `near` from the listener, falling in a straight line to 0 at
+    /// `far`; 1 while no listener is enabled.
+    static float DistanceGain(glm::vec3 at, float near, float far);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void Material::Describe(engine::Type<Material>& t) {
     t.Field("texture", &Material::texture);
     t.Field("textureOffset", &Material::textureOffset);
     t.Field("textureScale", &Material::textureScale);
+    t.Field("textureRepeat", &Material::textureRepeat);
     t.Field("vertexColors", &Material::vertexColors);
     t.Field("lit", &Material::lit);
     t.Field("transparent", &Material::transparent);

@@ -23,6 +23,8 @@ public:
     Color color = Color::White();
     std::shared_ptr<Texture> texture;
     glm::vec2 textureOffset{0}, textureScale{1};
+    /// Tiles the texture past its edges (a belt's tread that scrolls); otherwise its edges stretch.
+    bool textureRepeat = false;
     bool vertexColors = true;
     bool lit = true;
     bool transparent = false;

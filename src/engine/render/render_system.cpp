@@ -296,6 +296,12 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
             glUniform1f(p.Uniform("uNoiseScale"), m.dissolveNoiseScale);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->Id() : gl::WhiteTexture());
+            if (m.texture) {
+                // A texture may be shared by materials that tile it and ones that do not.
+                const GLint wrap = m.textureRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            }
             if (m.doubleSided)
                 glDisable(GL_CULL_FACE);
             else

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/screen.h"
@@ -48,6 +50,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(0);
     std::unique_ptr<Window> win(new Window());
     win->window_ = w;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    win->offscreen_ = driver && std::string_view(driver) == "offscreen";
     win->context_ = ctx;
     g_current = win.get();
     gl::ContextCreated();
@@ -88,6 +92,9 @@ int Window::DrawableHeight() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    // An offscreen surface has nothing to present, so its swap sends nothing either: the frame's work
+    // is sent here, or a software renderer holds every frame's buffers until something reads pixels.
+    if (offscreen_) glFinish();
     Screen::SetSize(DrawableWidth(), DrawableHeight());
 }
 

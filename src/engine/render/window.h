@@ -40,6 +40,7 @@ public:
 private:
     Window() = default;
     void* window_ = nullptr;
+    bool offscreen_ = false;
     void* context_ = nullptr;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A canvas: the root of a tree of widgets, drawn over the screen in order of `sortOrder` (higher on
 // top). Its scaler maps the reference canvas to the window: with `matchWidthOrHeight` 0 the width
-// decides, with 1 the height, between them a blend in log space.
+// decides, with 1 the height, between them a blend in log space. `Expand` keeps the whole reference
+// canvas on screen at every shape, the spare room going to the longer side.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace engine::widgets {
 
-enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class Canvas : public Component {
 public:

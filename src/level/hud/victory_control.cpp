@@ -54,6 +54,7 @@ void VictoryControl::Describe(engine::Type<VictoryControl>& t) {
     t.Field("colorDefault", &VictoryControl::colorDefault);
     t.Field("starPanel", &VictoryControl::starPanel);
     t.Field("starSlots", &VictoryControl::starSlots);
+    t.Field("tutorialPanel", &VictoryControl::tutorialPanel);
     t.Field("hiScoreSprite", &VictoryControl::hiScoreSprite);
     t.Field("counters", &VictoryControl::counters);
     t.Field("DeathCounterText", &VictoryControl::DeathCounterText);
@@ -288,6 +289,7 @@ void VictoryControl::VictoryScreen() {
         SetActive(starPanel, false);
         SetActive(starSlots, false);
         if (Main && !Main->Children().empty()) Main->Children()[0]->SetActive(false);
+        SetActive(tutorialPanel, true);
         return;
     }
     SetActive(starPanel, true);
@@ -392,6 +394,7 @@ void GameChallenges::Describe(engine::Type<GameChallenges>& t) {
     t.Field("Challenges", &GameChallenges::Challenges);
     t.Field("ChallengeTypeSprite", &GameChallenges::ChallengeTypeSprite);
     t.Field("GameChallengesParent", &GameChallenges::GameChallengesParent);
+    t.Field("tutorialNote", &GameChallenges::tutorialNote);
     t.Operation("Refresh", &GameChallenges::Refresh);
 }
 
@@ -399,6 +402,7 @@ void GameChallenges::OnCreate() {
     const IngameManager* hub = IngameManager::Instance();
     LevelAsset* level = WorldDatabase::CurrentLevel();
     tutorial_ = (hub && hub->isTutorial) || !level;
+    SetActive(tutorialNote, tutorial_);
     if (tutorial_) {
         Activate(false, false);
         return;

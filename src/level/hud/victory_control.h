@@ -73,6 +73,8 @@ public:
     engine::Ref<engine::Object> starPanel;
     /// The empty sockets behind the stars; hidden with them where there is nothing to win.
     engine::Ref<engine::Object> starSlots;
+    /// What takes the challenges' place where there is nothing to win: the tutorial's certificate.
+    engine::Ref<engine::Object> tutorialPanel;
     std::array<engine::Ref<engine::Object>, 3> starsObjects;
     engine::Ref<engine::Object> hiScoreSprite;
     std::vector<engine::Ref<engine::widgets::Label>> counters;  ///< combos, coins, score
@@ -132,6 +134,8 @@ public:
     std::vector<ChallengeStruct> currentChallenges;
     std::vector<std::shared_ptr<engine::render::Sprite>> ChallengeTypeSprite;
     engine::Ref<engine::Object> GameChallengesParent;
+    /// Shown on the board instead of the rows where there are no challenges (the tutorial).
+    engine::Ref<engine::Object> tutorialNote;
 
     void Refresh();
     void Activate(bool activate, bool viewProgress);

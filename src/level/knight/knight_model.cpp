@@ -1,5 +1,7 @@
 #include "level/knight/knight_model.h"
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
 #include <utility>
 
 #include "core/player_prefs.h"
@@ -26,11 +28,24 @@ void LimbManager::OnFirstRun() {
     if (auto* a = anim.Get()) a->SetFloat("LimbCount", static_cast<float>(limbCount));
 }
 
+namespace {
+
+// Armour flies off backwards, away from where the knight is going.
+glm::vec3 Away(const engine::Component& c) {
+    const glm::vec3 f = c.transform().Forward();
+    return glm::vec3(-f.x, 0, -f.z);
+}
+
+}  // namespace
+
 void LimbManager::BKLimbDeduction() {
     limbCount -= 1;
     if (limbCount > 0) {
         if (limbCount < static_cast<int>(Limbs.size()))
-            if (auto* limb = Limbs[limbCount].Get()) limb->SetActive(false);
+            if (auto* limb = Limbs[limbCount].Get()) {
+                if (limb->ActiveInHierarchy()) LostPart::Shed(*limb, Away(*this));
+                limb->SetActive(false);
+            }
         if (auto* a = anim.Get()) a->SetFloat("LimbCount", static_cast<float>(limbCount));
     }
 }
@@ -42,7 +57,11 @@ void LimbManager::IJLimbDeduction() {
     engine::Object* broken = Limbs[1].Get();
     if (whole && !whole->ActiveSelf()) {
         whole->SetActive(true);
-        if (broken) broken->SetActive(false);
+        if (broken) {
+            // The plate that breaks flies off as the cracked one shows.
+            if (broken->ActiveInHierarchy()) LostPart::Shed(*broken, Away(*this));
+            broken->SetActive(false);
+        }
     }
 }
 
@@ -58,6 +77,79 @@ void LimbManager::LimbReset() {
     if (Limbs.size() < 2) return;
     if (auto* whole = Limbs[0].Get()) whole->SetActive(false);
     if (auto* broken = Limbs[1].Get()) broken->SetActive(true);
+}
+
+// ---- Lost parts ----
+
+void LostPart::Describe(engine::Type<LostPart>& t) {
+    t.Field("velocity", &LostPart::velocity)
+        .Field("spin", &LostPart::spin)
+        .Field("floorY", &LostPart::floorY)
+        .Field("lifetime", &LostPart::lifetime)
+        .Field("shrinkTime", &LostPart::shrinkTime);
+}
+
+void LostPart::Shed(engine::Object& part, glm::vec3 away) {
+    auto* skin = part.Get<engine::render::SkinnedMeshRenderer>();
+    if (!skin || !skin->mesh || skin->mesh->positions.empty()) return;
+    const auto& bones = skin->BoneMatrices();
+    // A part of armour is bound whole to one bone: its first vertex names it.
+    const size_t bone = skin->mesh->joints.empty() ? 0 : static_cast<size_t>(skin->mesh->joints[0].x);
+    if (bone >= bones.size()) return;
+    glm::vec3 scale, at, skew;
+    glm::quat rotation;
+    glm::vec4 perspective;
+    if (!glm::decompose(bones[bone], scale, rotation, at, skew, perspective)) return;
+
+    engine::Object& o = engine::Object::Create(part.Name() + " (lost)");
+    o.transform().SetPosition(at);
+    o.transform().SetRotation(rotation);
+    o.transform().SetLocalScale(scale);
+    auto& drawn = o.Add<engine::render::MeshRenderer>();
+    drawn.mesh = skin->mesh;
+    drawn.materials = skin->materials;
+    drawn.castShadow = true;
+    auto& lost = o.Add<LostPart>();
+    lost.scale_ = scale;
+    // Up and back, and a little towards the camera so that it is seen to leave him.
+    lost.velocity = away * 1.6f + glm::vec3(0, 4.2f, -0.6f);
+    lost.spin = glm::vec3(0, 0, away.x >= 0 ? -420.0f : 420.0f) + glm::vec3(160, 0, 0);
+    // The bone's point lies near the part; the part comes to rest where the ground is under it.
+    const glm::vec3 centre = skin->WorldBounds().Center();
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(centre + glm::vec3(0, 0.5f, 0), {0, -1, 0}, 60)) {
+        engine::Object* ground = hit.object();
+        if (ground && ground->CompareTag("ground")) {
+            lost.floorY = hit.point.y + (at.y - centre.y) + 0.1f;
+            break;
+        }
+    }
+}
+
+void LostPart::OnFrame(float dt) {
+    age_ += dt;
+    if (age_ >= lifetime) {
+        object().Destroy();
+        return;
+    }
+    engine::Transform& t = transform();
+    if (!resting_) {
+        velocity.y -= 9.81f * dt;
+        glm::vec3 p = t.Position() + velocity * dt;
+        t.Rotate(spin * dt);
+        if (p.y <= floorY && velocity.y < 0) {
+            p.y = floorY;
+            // One small bounce, then it lies still.
+            if (velocity.y < -2.5f) {
+                velocity = glm::vec3(velocity.x * 0.4f, -velocity.y * 0.3f, velocity.z * 0.4f);
+                spin *= 0.35f;
+            } else {
+                resting_ = true;
+            }
+        }
+        t.SetPosition(p);
+    }
+    const float left = lifetime - age_;
+    if (left < shrinkTime) t.SetLocalScale(scale_ * std::max(0.0f, left / shrinkTime));
 }
 
 // ---- One model of several ----

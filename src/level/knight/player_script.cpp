@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/sound_manager.h"
 #include "core/world_database.h"
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/object.h"
@@ -426,11 +427,14 @@ void PlayerScript::TakeHit(engine::Collider& hazard) {
     } else if (invincible) {
         StartParticle(HitParticle);
         StartRoutine(FlashOnHit());
+        if (auto* a = Opt(animator)) a->SetTrigger("Hit");
     } else if (invulnerable) {
     } else {
         currentLives -= 1;
         StartParticle(HitParticle);
         StartRoutine(FlashOnHit());
+        // A flinch on top of whatever he is doing; a fatal blow's fall starts from it.
+        if (auto* a = Opt(animator)) a->SetTrigger("Hit");
         if (hitSounds && hitSounds->Length() > 0)
             if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySingle(hitSounds->GetRandom(), true);
         OnHit.Raise();
@@ -598,23 +602,35 @@ void PlayerScript::ResetToStart() {
         const auto active = static_cast<Characters>(PrefKeys::ActiveCharacter());
         const char* title = nullptr;
         const char* message = nullptr;
+        const char* portrait = nullptr;  // shown beside the words...
+        const char* knack = nullptr;     // ...and across from it, the jump he adds
         switch (active) {
             case BlackKnight:
                 title = "This is the Black Knight!";
                 message = "DOUBLE LIFE! survive one hit and keep running.";
+                portrait = "sprites/portrait_black_knight.png";
                 break;
             case Jester:
                 title = "This is the Jester!";
                 message = "DOUBLE JUMP! Jump and jump again.";
+                portrait = "sprites/portrait_jester.png";
+                knack = "sprites/hint_jump.png";
                 break;
             case IronJester:
                 title = "This is the Iron Jester!";
                 message = "DOUBLE LIFE and DOUBLE JUMP! Tough as a cookie, light as a feather.";
+                portrait = "sprites/portrait_iron_jester.png";
+                knack = "sprites/hint_jump.png";
                 break;
             default:
                 break;
         }
-        if (title) PopUp::Display(PopUp::Create(title, message, {}));
+        if (title) {
+            PopUp::Details details = PopUp::Create(title, message, {});
+            details.leftTopImg = engine::Assets::Load<engine::render::Sprite>(portrait);
+            if (knack) details.rightTopImg = engine::Assets::Load<engine::render::Sprite>(knack);
+            PopUp::Display(details);
+        }
         // Stored before anyone hears of it, so that a listener reading the store counts this use.
         PrefKeys::SetCharacterFirstUse(false);
         OnCharacterFirstUse.Raise(active);

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/sound_manager.h"
 #include "core/world_database.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -66,6 +67,14 @@ void MakeVictoryInteractable() {
     if (auto* v = Hub().VictoryManager.Get())
         if (engine::Object* main = v->Main.Get())
             if (auto* group = main->Get<engine::widgets::CanvasGroup>()) group->interactable = true;
+}
+
+/// A question of the level's own, with the king on its left and what it is about on its right, so that
+/// the parchment is not bare around its one line.
+PopUp::Details Question(PopUp::Details d, const char* king, const char* about) {
+    d.leftTopImg = engine::Assets::Load<engine::render::Sprite>(king);
+    d.rightTopImg = engine::Assets::Load<engine::render::Sprite>(about);
+    return d;
 }
 
 void PlayRandomPitch(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, size_t index) {
@@ -487,19 +496,21 @@ void ScriptButton::CheckRespawn() {
 // ---- Restart, skip, exit, replay ----
 
 void ScriptButton::ReplayNoCheck() {
-    PopUp::Display(PopUp::Create("Restart Level", "Do you want to restart level?", {PopUp::PositiveBtn([this] {
-                                     if (InTutorial())
-                                         LoadScript::LoadTutorial();
-                                     else
-                                         BackWith(false);
-                                 })}));
+    PopUp::Display(Question(PopUp::Create("Restart Level", "Do you want to restart level?", {PopUp::PositiveBtn([this] {
+                                              if (InTutorial())
+                                                  LoadScript::LoadTutorial();
+                                              else
+                                                  BackWith(false);
+                                          })}),
+                            "sprites/king_stop_2.png", "sprites/icon_replay_disc.png"));
 }
 
 void ScriptButton::SkipButtonMethod() {
     HoldDeathCountdown(true);
-    PopUp::Display(PopUp::Create(
-        "Skip Level", "Do you want to skip current level?",
-        {PopUp::PositiveBtn([this] { Next(true); }), PopUp::NegativeBtn([] { HoldDeathCountdown(false); })}));
+    PopUp::Display(Question(PopUp::Create("Skip Level", "Do you want to skip current level?",
+                                          {PopUp::PositiveBtn([this] { Next(true); }),
+                                           PopUp::NegativeBtn([] { HoldDeathCountdown(false); })}),
+                            "sprites/king_stop_1.png", "sprites/icon_skip.png"));
 }
 
 void ScriptButton::Next(bool bySkip) {
@@ -612,9 +623,10 @@ void ScriptButton::TelaDosMundos() {
 }
 
 void ScriptButton::RetryFromWin() {
-    PopUp::Display(PopUp::Create(
-        "Restart Level", "Do you want to play this level again?",
-        {PopUp::PositiveBtn([this] { BackFromWin(); }), PopUp::NegativeBtn([] { MakeVictoryInteractable(); })}));
+    PopUp::Display(Question(PopUp::Create("Restart Level", "Do you want to play this level again?",
+                                          {PopUp::PositiveBtn([this] { BackFromWin(); }),
+                                           PopUp::NegativeBtn([] { MakeVictoryInteractable(); })}),
+                            "sprites/king_victory_2.png", "sprites/icon_replay_disc.png"));
 }
 
 void ScriptButton::BackFromWin() {

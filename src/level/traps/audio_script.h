@@ -14,6 +14,10 @@ class AudioScript : public engine::Component {
 public:
     std::shared_ptr<engine::AudioClip> sound;
     std::string tagTohit = "ground";
+    /// Heard by how far it is from the listener (a bomb going off down the track is quieter), with the
+    /// distances of engine::AudioSource.
+    bool spatial = false;
+    float minDistance = 16, maxDistance = 40;
 
     static void Describe(engine::Type<AudioScript>& t);
     void VictorySound();

@@ -17,6 +17,7 @@
 #include "services/ad_script.h"
 #include "ui/menu_input.h"
 #include "ui/pop_up.h"
+#include "ui/size_animations.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -109,7 +110,7 @@ void DailyReward::Describe(engine::Type<DailyReward>& t) {
     t.Field("giftScreen", &DailyReward::giftScreen);
     t.Field("giftCollectButton", &DailyReward::giftCollectButton);
     t.Field("videoDoubleButton", &DailyReward::videoDoubleButton);
-    t.Field("giftShake", &DailyReward::giftShake);
+    t.Field("giftAnimator", &DailyReward::giftAnimator);
     t.Field("lojaTela", &DailyReward::lojaTela);
     t.Field("settingTela", &DailyReward::settingTela);
     t.Field("collectMsg", &DailyReward::collectMsg);
@@ -202,15 +203,14 @@ void DailyReward::Evaluate() {
         BlockGroups();
         SetShake(false);
         SetButtons(false);
+        // Nothing is left to double today.
+        HideDouble(false);
         return;
     }
     StopTimer();
     available_ = true;
     SetButtons(true);
-    if (videoDoubleButton) {
-        videoDoubleButton->object().SetActive(true);
-        if (auto* in = videoDoubleButton->object().Get<IFadeIn>()) in->FadeIn();
-    }
+    ShowDouble();
     SetShake(true);
     ShowMsg(tapToCollect);
     if (engine::Time::RealtimeSinceStartup() > kAutoOpenAfter) OpenScreen();
@@ -232,15 +232,45 @@ void DailyReward::SetButtons(bool on) {
     if (videoDoubleButton) videoDoubleButton->SetInteractable(on);
 }
 
+void DailyReward::ShowDouble() {
+    if (!videoDoubleButton) return;
+    engine::Object& button = videoDoubleButton->object();
+    button.SetActive(true);
+    button.transform().SetLocalScale(glm::vec3(1));
+    for (IFadeIn* in : button.GetAll<IFadeIn>()) in->FadeIn();
+}
+
+void DailyReward::HideDouble(bool animated) {
+    if (!videoDoubleButton) return;
+    engine::Object& button = videoDoubleButton->object();
+    if (!animated || !button.ActiveInHierarchy()) {
+        for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->SetEnabled(false);
+        // A shrink cut short must not play again as a scale-in when the button comes back.
+        for (auto* shrink : button.GetAll<SizeLerpAnimation>()) shrink->SetEnabled(false);
+        button.SetActive(false);
+        return;
+    }
+    // The pulse settles first, so that the shrink has the scale to itself.
+    for (auto* pulse : button.GetAll<TransformAnimation>()) pulse->Stop();
+    for (IFadeOut* out : button.GetAll<IFadeOut>()) out->FadeOut();
+    StartRoutine(PutAwayDouble());
+}
+
+engine::Routine DailyReward::PutAwayDouble() {
+    // Once shrunk it leaves the row, and Collect stands alone in the middle.
+    co_await engine::RealSeconds(kDoubleShrinkSeconds);
+    if (!available_) HideDouble(false);
+}
+
 void DailyReward::SetShake(bool on) {
-    if (!giftShake) return;
+    if (!giftAnimator) return;
     if (on) {
-        giftShake->FadeIn();
+        giftAnimator->FadeIn();
     } else {
-        giftShake->Stop();
-        giftShake->SetEnabled(false);
+        giftAnimator->Stop();
+        giftAnimator->SetEnabled(false);
         // The shake swings about the upright: a still chest stands straight.
-        giftShake->transform().SetLocalEulerAngles(glm::vec3(0));
+        giftAnimator->transform().SetLocalEulerAngles(glm::vec3(0));
     }
 }
 
@@ -283,6 +313,8 @@ void DailyReward::OpenScreen() {
 
 void DailyReward::CloseScreen() {
     if (giftScreen) giftScreen->SetActive(false);
+    // A shrink cut short by the close would leave half a button for the next opening.
+    if (!available_) HideDouble(false);
     MenuInput::SetStopAllInteraction(false);
 }
 
@@ -304,10 +336,8 @@ void DailyReward::Collect() {
     Analytics::CustomEvent("Daily Reward", {{"Day Collected", static_cast<int64_t>(dayCollected) + 1}});
     SetEnableTimer(true);
     BlockGroups();
-    if (videoDoubleButton) {
-        videoDoubleButton->SetInteractable(false);
-        if (auto* out = videoDoubleButton->object().Get<IFadeOut>()) out->FadeOut();
-    }
+    if (videoDoubleButton) videoDoubleButton->SetInteractable(false);
+    HideDouble(true);
     rewardMultiplier = 1;
 }
 

@@ -34,6 +34,8 @@ public:
     static constexpr const char* kLastDayKey = "lastDay";
     /// Seconds after start before a waiting gift opens its screen by itself.
     static constexpr double kAutoOpenAfter = 90;
+    /// Real seconds that the double button's shrink may take before it leaves the row.
+    static constexpr double kDoubleShrinkSeconds = 0.5;
 
     /// One slot's gift.
     struct RewardUnit {
@@ -69,8 +71,8 @@ public:
     engine::Color theDayNumberColor{1, 0.85f, 0.3f, 1};
     engine::Ref<engine::Object> giftScreen;
     engine::Ref<engine::widgets::Button> giftCollectButton, videoDoubleButton;
-    /// The gift icon's shake, on while a gift waits.
-    engine::Ref<TransformAnimation> giftShake;
+    /// The gift icon's shake, on while a gift waits (its "Shake").
+    engine::Ref<TransformAnimation> giftAnimator;
     engine::Ref<engine::Object> lojaTela, settingTela;
     engine::Ref<engine::widgets::Label> collectMsg;
     std::string tapToCollect = "Tap to collect!";
@@ -110,6 +112,11 @@ private:
     void StopTimer();
     void SetButtons(bool on);
     void SetShake(bool on);
+    /// The double button shown, whole, with its pulse.
+    void ShowDouble();
+    /// The double button gone: shrunk away by its fade-outs, or at once when not on screen.
+    void HideDouble(bool animated);
+    engine::Routine PutAwayDouble();
     void ShowMsg(const std::string& text);
     void ChangeGroups();
     void BlockGroups();

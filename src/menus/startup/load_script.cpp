@@ -1,5 +1,6 @@
 #include "menus/startup/load_script.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "core/level_asset.h"
@@ -15,8 +16,10 @@
 namespace {
 // A load held back from activation stops here.
 constexpr float kHeldBack = 0.9f;
-// The darkest a channel of the background's tint may be.
-constexpr float kTintFloor = 90.0f / 255.0f;
+// The background's tint: a colour of any hue, never so pale or so dull that it reads as grey, and
+// bright enough that the tips stay legible over it.
+constexpr float kTintSaturationMin = 0.35f, kTintSaturationMax = 0.6f;
+constexpr float kTintValueMin = 0.85f;
 }  // namespace
 
 void LoadScript::Describe(engine::Type<LoadScript>& t) {
@@ -78,14 +81,34 @@ void LoadScript::OnFirstRun() {
     timeSpent = engine::Time::GameTime();
     if (progressBar) progressBar->SetFillAmount(0);
     if (message && textFile) message->SetText(textFile->GetRandomLine());
-    if (bg) {
-        const float r = engine::Random::Range(kTintFloor, 1.0f);
-        const float g = engine::Random::Range(kTintFloor, 1.0f);
-        const float b = engine::Random::Range(kTintFloor, 1.0f);
-        bg->color = engine::Color{r, g, b, 1};
-    }
+    if (bg) bg->color = RandomTint();
     StartRoutine(Loading());
     engine::Info("Finish Start || {}", Elapsed());
+}
+
+engine::Color LoadScript::RandomTint() {
+    const float hue = engine::Random::Range(0.0f, 6.0f);
+    const float saturation = engine::Random::Range(kTintSaturationMin, kTintSaturationMax);
+    const float value = engine::Random::Range(kTintValueMin, 1.0f);
+    // Hue, saturation and value to red, green and blue: the strongest channel is the value, the weakest
+    // the value less its saturation, and the third climbs between them across each sixth of the wheel.
+    const float high = value, low = value * (1 - saturation);
+    const float rise = low + (high - low) * (hue - std::floor(hue));
+    const float fall = high - (high - low) * (hue - std::floor(hue));
+    switch (static_cast<int>(hue) % 6) {
+        case 0:
+            return {high, rise, low, 1};
+        case 1:
+            return {fall, high, low, 1};
+        case 2:
+            return {low, high, rise, 1};
+        case 3:
+            return {low, fall, high, 1};
+        case 4:
+            return {rise, low, high, 1};
+        default:
+            return {high, low, fall, 1};
+    }
 }
 
 double LoadScript::Elapsed() const { return engine::Time::GameTime() - timeSpent; }

@@ -50,6 +50,8 @@ public:
     static void LoadMundo();
     /// The tutorial's own scene (single) with the shared "LevelBase" beside it.
     static void LoadTutorial();
+    /// A fresh tint for the loading background: any hue, clearly coloured, never grey or dark.
+    static engine::Color RandomTint();
 
     static void Describe(engine::Type<LoadScript>& t);
     void OnFirstRun() override;

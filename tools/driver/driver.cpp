@@ -1,11 +1,16 @@
-#include "driver.h"
+#include "driver/driver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/character_database.h"
+#include "core/world_database.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -13,12 +18,15 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "level/hub/ingame_manager.h"
+#include "level/hud/combo_counter.h"
 #include "level/knight/player_script.h"
+#include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
 
 namespace playtest {
 namespace {
-constexpr double kWaitLimit = 120;  // seconds of game clock before an `until` or `tap` gives up
+constexpr double kWaitLimit = 120;    // seconds of game clock before an `until` or `tap` gives up
+constexpr int kLoopbackRate = 48000;  // frames a second of the game's loopback sound device
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -58,6 +66,13 @@ glm::vec2 Driver::Pixel(double fx, double fy) const {
 bool Driver::Step() {
     clock_.Advance(1.0 / fps_);
     game_.Frame(false);
+    if (engine::AudioSystem* audio = engine::AudioSystem::Current(); audio && audio->HasDevice()) {
+        // As much sound as the frame's game time, the rounding carried on to the next frame.
+        const int64_t due = std::llround(static_cast<double>(++frames_) * kLoopbackRate / fps_);
+        const std::vector<float> chunk = audio->Render(static_cast<int>(due - rendered_));
+        if (listening_) listening_->insert(listening_->end(), chunk.begin(), chunk.end());
+        rendered_ = due;
+    }
     if (engine::FaultCount() != faultsSeen_) {
         faultsSeen_ = engine::FaultCount();
         faulted_ = true;
@@ -143,6 +158,41 @@ bool Driver::Monkey(double seconds, std::string& error) {
     }
     if (held >= 0) engine::Input::FingerUp(held);
     return !faulted_;
+}
+
+bool Driver::Listen(double seconds, const std::string& path, std::string& error) {
+    engine::AudioSystem* audio = engine::AudioSystem::Current();
+    if (!audio || !audio->HasDevice()) return error = "there is no sound device to listen to", false;
+    const int frames = static_cast<int>(seconds * fps_);
+    std::vector<float> mix;
+    listening_ = &mix;
+    for (int i = 0; i < frames; ++i)
+        if (!Step()) {
+            listening_ = nullptr;
+            return error = "a fault happened (see the log above)", false;
+        }
+    listening_ = nullptr;
+    constexpr int kRate = kLoopbackRate;
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return error = "cannot write " + path, false;
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<uint32_t>(mix.size() * sizeof(float));
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(3);  // IEEE floats
+    u16(2);
+    u32(kRate);
+    u32(kRate * 2 * 4);
+    u16(2 * 4);
+    u16(32);
+    out.write("data", 4);
+    u32(bytes);
+    out.write(reinterpret_cast<const char*>(mix.data()), bytes);
+    if (!out.good()) return error = "cannot write " + path, false;
+    return true;
 }
 
 bool Driver::Command(const std::string& raw, std::string& error) {
@@ -245,12 +295,21 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         if (!game_.Screenshot(w[1])) return error = "cannot take a picture to " + w[1], false;
         return true;
     }
+    if (cmd == "listen") {
+        if (w.size() != 3 || !Number(w[1], a) || a < 0 || !w[2].ends_with(".wav"))
+            return error = "listen takes SECONDS FILE.wav", false;
+        return Listen(a, w[2], error);
+    }
     if (cmd == "state") {
         std::cout << StateJson() << std::endl;
         return true;
     }
     if (cmd == "start") {
-        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would.
+        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would;
+        // with SECONDS, that long after it shows, since the traps keep their rhythm meanwhile.
+        double delay = 0;
+        if (w.size() > 2 || (w.size() == 2 && (!Number(w[1], delay) || delay < 0)))
+            return error = "start takes nothing, or the SECONDS to wait once the button shows", false;
         engine::Object* button = nullptr;
         const auto ready = [&] {
             IngameManager* hub = IngameManager::Instance();
@@ -258,9 +317,30 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             button = flow ? flow->startRunButton.Get() : nullptr;
             return button && button->ActiveInHierarchy();
         };
-        if (!Until(ready, "the run-start button of a level", error)) return false;
+        // A character's first run opens with his introduction, which holds the game until it is answered.
+        const auto introduction = [&](glm::vec2& ok) {
+            bool shown = false;
+            for (auto& t : VisibleTexts()) shown = shown || t.text.rfind("This is the ", 0) == 0;
+            return shown && FindTappable("OK", ok);
+        };
+        if (!Until(
+                [&] {
+                    glm::vec2 ok{0};
+                    if (!ready() && introduction(ok)) {
+                        std::string ignored;
+                        Tap(ok, ignored);
+                    }
+                    return ready();
+                },
+                "the run-start button of a level", error))
+            return false;
+        if (delay > 0 && !RunFor(delay, error)) return false;
+        if (!ready()) return error = "the run-start button went away while waiting", false;
+        // The introduction's window may still be closing over it.
         glm::vec2 where{0};
-        if (!FindTappable(button->Name(), where)) return error = "the run-start button cannot be tapped", false;
+        if (!Until([&] { return ready() && FindTappable(button->Name(), where); },
+                   "the run-start button to be tappable", error))
+            return false;
         return Tap(where, error);
     }
     return error = "unknown command '" + cmd + "'", false;
@@ -282,6 +362,16 @@ std::string Driver::StateJson() {
                        {"lives", knight->currentLives},
                        {"dead", knight->IsDead()},
                        {"won", knight->WinGame()}};
+        if (const CharacterAsset* c = CharacterDatabase::CurrentCharacter()) j["knight"]["character"] = c->Id();
+        // The attempt as the victory judges it: the level's stars as saved, and the deaths of this attempt.
+        IngameManager* hub = IngameManager::Instance();
+        LevelAsset* level = WorldDatabase::CurrentLevel();
+        if (hub && level && hub->CheckTracker)
+            j["run"] = {{"stars", level->Stars()},
+                        {"deaths", hub->CheckTracker->deaths},
+                        {"stops", knight->StopCount},
+                        {"combo", hub->ComboManager ? hub->ComboManager->highCombo : 0},
+                        {"time", hub->Clock ? hub->Clock->PlayTime : 0.0f}};
     }
     return j.dump();
 }

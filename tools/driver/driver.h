@@ -1,5 +1,6 @@
 #pragma once
 // Plays a script against the real game on a virtual clock: only what a player or the device could do.
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <istream>
@@ -37,12 +38,19 @@ private:
     bool Tap(glm::vec2 pixel, std::string& error);
     bool FindTappable(const std::string& target, glm::vec2& where);
     bool Monkey(double seconds, std::string& error);
+    /// Plays on for `seconds` and writes what the loopback device mixed meanwhile to a WAV file
+    /// (stereo 32-bit floats, so that anything past full scale shows).
+    bool Listen(double seconds, const std::string& path, std::string& error);
     glm::vec2 Pixel(double fx, double fy) const;
 
     app::Game& game_;
     engine::ManualClock& clock_;
     int fps_;
     int faultsSeen_ = 0;
+    // The loopback device is played out every frame as a speaker would be, so that a sound lasts as
+    // long as the game time it is heard in; `listening_` keeps what it gives.
+    int64_t frames_ = 0, rendered_ = 0;
+    std::vector<float>* listening_ = nullptr;
     bool faulted_ = false;
 };
 
