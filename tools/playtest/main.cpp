@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "app/game.h"
-#include "driver.h"
+#include "driver/driver.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"playtest: plays a script against the game"};

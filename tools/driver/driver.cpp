@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "driver/driver.h"
 
 #include <cmath>
 #include <ctime>
@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/character_database.h"
+#include "core/world_database.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -13,7 +15,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "level/hub/ingame_manager.h"
+#include "level/hud/combo_counter.h"
 #include "level/knight/player_script.h"
+#include "level/run/checkpoints.h"
 #include "level/run/script_button.h"
 
 namespace playtest {
@@ -250,7 +254,11 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         return true;
     }
     if (cmd == "start") {
-        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would.
+        // The run-start button of the level, once the ready sequence shows it, tapped like a finger would;
+        // with SECONDS, that long after it shows, since the traps keep their rhythm meanwhile.
+        double delay = 0;
+        if (w.size() > 2 || (w.size() == 2 && (!Number(w[1], delay) || delay < 0)))
+            return error = "start takes nothing, or the SECONDS to wait once the button shows", false;
         engine::Object* button = nullptr;
         const auto ready = [&] {
             IngameManager* hub = IngameManager::Instance();
@@ -258,9 +266,30 @@ bool Driver::Command(const std::string& raw, std::string& error) {
             button = flow ? flow->startRunButton.Get() : nullptr;
             return button && button->ActiveInHierarchy();
         };
-        if (!Until(ready, "the run-start button of a level", error)) return false;
+        // A character's first run opens with his introduction, which holds the game until it is answered.
+        const auto introduction = [&](glm::vec2& ok) {
+            bool shown = false;
+            for (auto& t : VisibleTexts()) shown = shown || t.text.rfind("This is the ", 0) == 0;
+            return shown && FindTappable("OK", ok);
+        };
+        if (!Until(
+                [&] {
+                    glm::vec2 ok{0};
+                    if (!ready() && introduction(ok)) {
+                        std::string ignored;
+                        Tap(ok, ignored);
+                    }
+                    return ready();
+                },
+                "the run-start button of a level", error))
+            return false;
+        if (delay > 0 && !RunFor(delay, error)) return false;
+        if (!ready()) return error = "the run-start button went away while waiting", false;
+        // The introduction's window may still be closing over it.
         glm::vec2 where{0};
-        if (!FindTappable(button->Name(), where)) return error = "the run-start button cannot be tapped", false;
+        if (!Until([&] { return ready() && FindTappable(button->Name(), where); },
+                   "the run-start button to be tappable", error))
+            return false;
         return Tap(where, error);
     }
     return error = "unknown command '" + cmd + "'", false;
@@ -282,6 +311,16 @@ std::string Driver::StateJson() {
                        {"lives", knight->currentLives},
                        {"dead", knight->IsDead()},
                        {"won", knight->WinGame()}};
+        if (const CharacterAsset* c = CharacterDatabase::CurrentCharacter()) j["knight"]["character"] = c->Id();
+        // The attempt as the victory judges it: the level's stars as saved, and the deaths of this attempt.
+        IngameManager* hub = IngameManager::Instance();
+        LevelAsset* level = WorldDatabase::CurrentLevel();
+        if (hub && level && hub->CheckTracker)
+            j["run"] = {{"stars", level->Stars()},
+                        {"deaths", hub->CheckTracker->deaths},
+                        {"stops", knight->StopCount},
+                        {"combo", hub->ComboManager ? hub->ComboManager->highCombo : 0},
+                        {"time", hub->Clock ? hub->Clock->PlayTime : 0.0f}};
     }
     return j.dump();
 }

@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "driver/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
