@@ -8,12 +8,9 @@ journey_start() {
     shots="${SHOTS:-$work}"
 }
 
-# A recorded run of tests/runs without the lines that end it (the wait for Next and the state), for a
-# journey to follow with its own.
-recorded_run() {
-    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../runs/$1.play" |
-        grep -v -e '^state$' -e '^until text Next$' -e '^wait 3$'
-}
+# A recorded run of tests/runs without the lines that end it (from the wait for Next on), for a journey
+# to follow with its own.
+recorded_run() { grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../runs/$1.play" | sed '/^until text Next$/,$d'; }
 
 # The intro, skipped with two taps once the king speaks.
 skip_intro() {

@@ -48,6 +48,25 @@ TEST(LevelcheckScript, WaitsLandOnTheFramesOfThePlan) {
     }
 }
 
+// The sixth level of a chapter asks for a rating at its first win on a new save, over the victory
+// screen: its run closes the question before it waits for Next, and still reads back as the same run.
+TEST(LevelcheckScript, ASixthLevelsRunClosesTheRatingQuestion) {
+    const struct {
+        const char* key;
+        bool asks;
+    } cases[] = {{"w1c0c0l6", true}, {"w1c2c0l6", true}, {"w1c0c0l16", false}, {"w1c0c1l5", false}};
+    for (const auto& c : cases) EXPECT_EQ(levelcheck::AsksForRating(c.key), c.asks) << c.key;
+    const Plan plan = {{5, Finger::Jump, 9}};
+    const std::string script = levelcheck::Script(plan, "a run", 0, true);
+    const size_t close = script.find("until text Rate Us\nwait 1.0000\ntap CloseButton\n");
+    ASSERT_NE(close, std::string::npos) << script;
+    EXPECT_LT(close, script.find("until text Next")) << script;
+    Plan back;
+    double delay = -1;
+    ASSERT_TRUE(levelcheck::ParseScript(script, back, delay)) << script;
+    EXPECT_EQ(back, plan);
+}
+
 TEST(LevelcheckScript, ReleasesComeBeforePressesInAFrame) {
     const auto events = levelcheck::Events({{10, Finger::Stop, 20}, {30, Finger::Jump, 5}});
     ASSERT_EQ(events.size(), 4u);

@@ -613,7 +613,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
             Script(found.plan,
                    fmt::format("A clean run of {}, three stars and no death, found by the level checker: {} presses.",
                                key, found.plan.size()),
-                   0);
+                   0, AsksForRating(key));
         const fs::path scriptFile = data / (key + ".play");
         std::ofstream(scriptFile) << script;
         bool replayed = true;
@@ -666,7 +666,7 @@ Report CheckLevel(const std::string& key, const Tools& tools, bool write, bool q
                                                     fmt::format("A clean run of {}, three stars and no death, found by "
                                                                 "the level checker: {} presses.",
                                                                 key, centred.size()),
-                                                    0);
+                                                    0, AsksForRating(key));
                 bool replayed = true;
                 text += Replay(key, tools, scriptFile, replayed);
                 if (write && replayed) {

@@ -532,7 +532,12 @@ bool ParseScript(const std::string& text, Plan& plan, double& startDelay) {
     return started && held.empty() && !plan.empty();
 }
 
-std::string Script(const Plan& plan, const std::string& comment, double startDelay) {
+bool AsksForRating(const std::string& key) {
+    const size_t l = key.rfind('l');
+    return l != std::string::npos && key.substr(l + 1) == "6";
+}
+
+std::string Script(const Plan& plan, const std::string& comment, double startDelay, bool ratingQuestion) {
     std::string s = "# " + comment + "\n";
     s += startDelay > 0 ? fmt::format("start {:.4f}\n", startDelay) : "start\n";
     int at = 0;
@@ -547,6 +552,7 @@ std::string Script(const Plan& plan, const std::string& comment, double startDel
         s += e.down ? fmt::format("down {} {} 0.5\n", id, e.finger == Finger::Jump ? "0.8" : "0.2")
                     : fmt::format("up {}\n", id);
     }
+    if (ratingQuestion) s += "until text Rate Us\nwait 1.0000\ntap CloseButton\n";
     s += "until text Next\nwait 3.0000\nstate\n";
     return s;
 }

@@ -150,6 +150,10 @@ int ProbeCount();
 bool ParseScript(const std::string& text, Plan& plan, double& startDelay);
 
 /// The run as a playtest script.
-std::string Script(const Plan& plan, const std::string& comment, double startDelay);
+/// `ratingQuestion`: the win is a level 6 on a new save, where the game asks for a rating first; the
+/// script closes the question before it waits for the victory screen's Next.
+std::string Script(const Plan& plan, const std::string& comment, double startDelay, bool ratingQuestion = false);
+/// Whether a first win of the level on a new save asks for a rating: the sixth level of a chapter does.
+bool AsksForRating(const std::string& key);
 
 }  // namespace levelcheck
