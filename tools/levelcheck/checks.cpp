@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,24 @@ bool Shifted(const Plan& plan, size_t event, int shift, Plan& out) {
         if (i != event / 2 && out[i].finger == p.finger && out[i].at <= p.Up() + 1 && p.at <= out[i].Up() + 1)
             return false;
     return true;
+}
+
+// The frames by which one press or release of a run may come early and late (up to kWindowReach each
+// way) and the run still win with no death; each shift is played in a copy of `root`.
+std::array<int, 2> RoomOf(Runner& root, const Plan& plan, size_t event) {
+    std::array<int, 2> room = {0, 0};
+    for (int side = 0; side < 2; ++side)
+        for (int s = 1; s <= kWindowReach; ++s) {
+            Plan moved;
+            if (!Shifted(plan, event, side == 0 ? -s : s, moved)) break;
+            const Outcome o = UnpackOutcome(InChild([&] {
+                root.plan = moved;
+                return Pack(root.RunOut());
+            }));
+            if (o.end != End::Won || o.deaths > 0) break;
+            room[side] = s;
+        }
+    return room;
 }
 
 Rules WinOnly() {
@@ -224,18 +243,7 @@ std::string Fair(const std::string& key, Runner& root, const Plan& plan, const c
         std::string res;
         for (auto [frame, event] : order) {
             if (root.Frame() < frame - kWindowReach) root.RunTo(frame - kWindowReach);
-            int room[2] = {0, 0};
-            for (int side = 0; side < 2; ++side)
-                for (int s = 1; s <= kWindowReach; ++s) {
-                    Plan moved;
-                    if (!Shifted(plan, event, side == 0 ? -s : s, moved)) break;
-                    const Outcome o = UnpackOutcome(InChild([&] {
-                        root.plan = moved;
-                        return Pack(root.RunOut());
-                    }));
-                    if (o.end != End::Won || o.deaths > 0) break;
-                    room[side] = s;
-                }
+            const auto room = RoomOf(root, plan, event);
             res += static_cast<char>(room[0]);
             res += static_cast<char>(room[1]);
         }
@@ -287,18 +295,7 @@ Plan Centred(Runner& root, const Plan& plan) {
         for (auto [frame, event] : order) {
             const int at = event % 2 ? now[event / 2].Up() : now[event / 2].at;
             if (root.Frame() < at - kWindowReach) root.RunTo(at - kWindowReach);
-            int room[2] = {0, 0};
-            for (int side = 0; side < 2; ++side)
-                for (int s = 1; s <= kWindowReach; ++s) {
-                    Plan moved;
-                    if (!Shifted(now, event, side == 0 ? -s : s, moved)) break;
-                    const Outcome o = UnpackOutcome(InChild([&] {
-                        root.plan = moved;
-                        return Pack(root.RunOut());
-                    }));
-                    if (o.end != End::Won || o.deaths > 0) break;
-                    room[side] = s;
-                }
+            const auto room = RoomOf(root, now, event);
             Plan moved;
             if (Shifted(now, event, (room[1] - room[0]) / 2, moved)) now = moved;
             root.plan = now;
