@@ -6,13 +6,10 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
-fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
 
-# A player past the tutorial and the tours, so that nothing holds the map's input.
-"$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0
+prepare_player "$work/data" CameraOption=0
 
 # One fall, the countdown left to run out, then the clean run to the finish.
 run=$(recorded_run w1c0c0l1)

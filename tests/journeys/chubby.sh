@@ -5,12 +5,9 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
-# A player past the tutorial and the tours, so that nothing holds the map's input.
-"$save_edit" --data-dir "$work/data" --content "$content" adsForChubby=24 stgComplt0=1 TdM1Access=2 TdM2Access=3 \
-    CameraOption=0
+prepare_player "$work/data" adsForChubby=24 CameraOption=0
 
 cat >"$work/unlock.play" <<PLAY
 # To the stand by the tab bar's characters tab, then the cards.

@@ -6,13 +6,11 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
-fail() { tail -30 "$work/log"; echo "$1"; exit 1; }
 
 # A player past the tutorial and the tours, who has never agreed.
-"$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0
+prepare_player "$work/data" CameraOption=0
 
 cat >"$work/agree.play" <<PLAY
 until scene Splash 2

@@ -7,12 +7,11 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
 
 # A player past the tutorial and the tours, with no coins.
-"$save_edit" --data-dir "$work/data" --content "$content" coin=0 stgComplt0=1 TdM1Access=2 TdM2Access=3
+prepare_player "$work/data" coin=0
 
 # One start on day $1 (two digits of March 2027); $2 is what the player does once the gift is open.
 day() {

@@ -8,7 +8,7 @@ save_edit="$2"
 . "$(dirname "$0")/lib.sh"
 journey_start
 data="$work/data"
-"$save_edit" --data-dir "$data" coin=50000 gdpr=1 TdM1Access=2 TdM2Access=3 stgComplt0=1 >/dev/null 2>&1
+prepare_player "$data" coin=50000 gdpr=1 >/dev/null 2>&1
 printf 'monkey 120\n' >"$work/monkey.play"
 printf 'until scene Mundo\nstate\n' >"$work/start.play"
 RANDOM=7

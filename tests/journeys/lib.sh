@@ -1,6 +1,24 @@
 # What the journeys share: their work folder, and steps printed as playtest script lines. Source this
 # file.
 
+# The game's content folder, for the tools that prepare saves.
+content="$(dirname "${BASH_SOURCE[0]}")/../../content"
+
+# A save for a player past the tutorial and both tours of the map, so that nothing holds the map's
+# input, with any further keys: prepare_player FOLDER [KEY=VALUE ...]. Needs $save_edit.
+prepare_player() {
+    local folder="$1"
+    shift
+    "$save_edit" --data-dir "$folder" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 "$@"
+}
+
+# A failed step: the end of the game's log, and why.
+fail() {
+    tail -40 "$work/log"
+    echo "$1"
+    exit 1
+}
+
 # A work folder removed on exit, and where pictures go ($SHOTS, or the work folder).
 journey_start() {
     work=$(mktemp -d)

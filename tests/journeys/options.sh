@@ -7,7 +7,6 @@ set -euo pipefail
 playtest="$1"
 . "$(dirname "$0")/lib.sh"
 journey_start
-fail() { cat "$work/log"; echo "$1"; exit 1; }
 
 # On the map, as a new player who took the tutorial: every option but the controls.
 {

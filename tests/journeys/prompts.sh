@@ -6,13 +6,10 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
-fail() { tail -20 "$work/log"; echo "$1"; exit 1; }
 
-"$save_edit" --data-dir "$work/data" --content "$content" stgComplt0=1 TdM1Access=2 TdM2Access=3 CameraOption=0 \
-    RateUsLvlCountSave=5 gdpr=1
+prepare_player "$work/data" CameraOption=0 RateUsLvlCountSave=5 gdpr=1
 run=$(recorded_run w1c0c0l1)
 {
     for i in 1 2 3 4; do

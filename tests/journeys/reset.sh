@@ -6,7 +6,6 @@ set -euo pipefail
 playtest="$1"
 . "$(dirname "$0")/lib.sh"
 journey_start
-fail() { cat "$work/log"; echo "$1"; exit 1; }
 
 {
 new_player_on_map

@@ -5,7 +5,6 @@
 set -euo pipefail
 playtest="$1"
 save_edit="$2"
-content="$(dirname "$0")/../../content"
 . "$(dirname "$0")/lib.sh"
 journey_start
 
@@ -16,9 +15,7 @@ to_the_store() { printf 'wait 2\ndown 0 0.383 0.056\nwait 0.1\nup 0\nwait 3\ndow
 play() {
     local name="$1" coins="$2" where="$3"
     rm -rf "$work/data"
-    # A player past the tutorial and the tours, so that nothing holds the map's input.
-    "$save_edit" --data-dir "$work/data" --content "$content" coin="$coins" stgComplt0=1 TdM1Access=2 TdM2Access=3 \
-        CameraOption=0
+    prepare_player "$work/data" coin="$coins" CameraOption=0
     "$playtest" --data-dir "$work/data" --seed 3 --size 1280x720 $where "$work/$name.play" >"$work/state" 2>"$work/log" ||
         { tail -20 "$work/log"; echo "the $name journey failed"; exit 1; }
 }

@@ -19,10 +19,11 @@
 
 namespace {
 
-class SegmentsTest : public GameContentTest {
+// The level's types, physics and animation over the given scenes, which make the build in that order.
+class LevelScenesTest : public GameContentTest {
 protected:
-    void SetUp() override {
-        MakeContent("level", {Fixture("level/BombYard.yaml"), Fixture("level/Meadow.yaml")});
+    void Open(const char* name, const std::vector<std::filesystem::path>& scenes) {
+        MakeContent(name, scenes);
         engine::RegisterPhysicsTypes();
         engine::RegisterAnimationTypes();
         engine::RegisterAudioTypes();
@@ -30,8 +31,15 @@ protected:
         level::RegisterLevelTypes();
         engine::InstallPhysics(eng);
         engine::InstallAnimation(eng);
-        eng.world().SetBuild({"scenes/BombYard.yaml", "scenes/Meadow.yaml"});
+        std::vector<std::string> build;
+        for (const auto& scene : scenes) build.push_back("scenes/" + scene.filename().string());
+        eng.world().SetBuild(build);
     }
+};
+
+class SegmentsTest : public LevelScenesTest {
+protected:
+    void SetUp() override { Open("level", {Fixture("level/BombYard.yaml"), Fixture("level/Meadow.yaml")}); }
     int Explosions() {
         int n = 0;
         for (engine::Scene* s : eng.world().LoadedScenes())
@@ -89,19 +97,9 @@ TEST_F(SegmentsTest, BeltCarriesForwardOnlyWhenTurnedZeroAboutY) {
 // throw has taken it, lies within the drawn part it belongs to, as the player sees it from the side (x
 // and y; a hazard may reach deeper than it is drawn, across the track, so that it cannot be passed
 // beside it).
-class HazardShapesTest : public GameContentTest {
+class HazardShapesTest : public LevelScenesTest {
 protected:
-    void SetUp() override {
-        MakeContent("hazards", {GameContent() / "scenes" / "SegmentGallery.yaml"});
-        engine::RegisterPhysicsTypes();
-        engine::RegisterAnimationTypes();
-        engine::RegisterAudioTypes();
-        RegisterCoreTypes();
-        level::RegisterLevelTypes();
-        engine::InstallPhysics(eng);
-        engine::InstallAnimation(eng);
-        eng.world().SetBuild({"scenes/SegmentGallery.yaml"});
-    }
+    void SetUp() override { Open("hazards", {GameContent() / "scenes" / "SegmentGallery.yaml"}); }
     /// The world box around a hazard's box or sphere, or an empty one.
     static engine::render::Bounds Hurt(engine::Object& o) {
         engine::render::Bounds hurt;

@@ -79,6 +79,18 @@ bool Shifted(const Plan& plan, size_t event, int shift, Plan& out) {
 }
 
 // The frames by which one press or release of a run may come early and late (up to kWindowReach each
+// Each press and release of a run as (frame, the event index of Shifted: 2 per press, press first), in
+// the order the run meets them.
+std::vector<std::pair<int, size_t>> EventOrder(const Plan& plan) {
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        order.push_back({plan[i].at, 2 * i});
+        order.push_back({plan[i].Up(), 2 * i + 1});
+    }
+    std::sort(order.begin(), order.end());
+    return order;
+}
+
 // way) and the run still win with no death; each shift is played in a copy of `root`.
 std::array<int, 2> RoomOf(Runner& root, const Plan& plan, size_t event) {
     std::array<int, 2> room = {0, 0};
@@ -228,14 +240,7 @@ std::string Replay(const std::string& key, const Tools& tools, const fs::path& s
 /// still wins with no death. The run is fair when each has `slack` frames of room both ways.
 std::string Fair(const std::string& key, Runner& root, const Plan& plan, const char* which, int slack, Row& row,
                  bool& ok) {
-    const std::vector<Event> events = Events(plan);
-    // The event index of Shifted: 2 per press, press first. Frames in the order the run meets them.
-    std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < plan.size(); ++i) {
-        order.push_back({plan[i].at, 2 * i});
-        order.push_back({plan[i].Up(), 2 * i + 1});
-    }
-    std::sort(order.begin(), order.end());
+    const auto order = EventOrder(plan);
     const std::string got = InChild([&] {
         Rules rules = WinOnly();
         root.rules = rules;
@@ -282,12 +287,7 @@ std::string Fair(const std::string& key, Runner& root, const Plan& plan, const c
 /// The run with each press and release, in turn, moved to the middle of the frames where it still wins:
 /// a run made by hand, or found, gains room where its neighbours allow.
 Plan Centred(Runner& root, const Plan& plan) {
-    std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < plan.size(); ++i) {
-        order.push_back({plan[i].at, 2 * i});
-        order.push_back({plan[i].Up(), 2 * i + 1});
-    }
-    std::sort(order.begin(), order.end());
+    const auto order = EventOrder(plan);
     const std::string got = InChild([&] {
         root.rules = WinOnly();
         Plan now = plan;
