@@ -52,13 +52,6 @@ Object* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-Object& Scene::CreateRoot(std::string name) {
-    auto o = std::make_unique<Object>(std::move(name));
-    Object& ref = *o;
-    Adopt(std::move(o));
-    return ref;
-}
-
 void Scene::Adopt(std::unique_ptr<Object> o) {
     o->parent_ = nullptr;
     o->SetSceneRecursive(this);

@@ -227,20 +227,6 @@ void Gui::EndArea() {
     if (S().stack.size() > 1) S().stack.pop_back();
 }
 
-void Gui::BeginHorizontal() {
-    State& s = S();
-    Stack& top = s.stack.back();
-    s.stack.push_back({top.area, top.x, top.y, true, 0});
-}
-
-void Gui::EndHorizontal() {
-    State& s = S();
-    if (s.stack.size() < 2 || !s.stack.back().horizontal) return;
-    const Stack row = s.stack.back();
-    s.stack.pop_back();
-    s.stack.back().y = row.y + row.rowHeight + spacing;
-}
-
 GuiRect Gui::Next(float width, float height) {
     State& s = S();
     Stack& top = s.stack.back();

@@ -72,8 +72,6 @@ public:
     // ---- Stacked layout: controls placed one after another inside an area (the screen by default) ----
     static void BeginArea(GuiRect r);
     static void EndArea();
-    static void BeginHorizontal();
-    static void EndHorizontal();
     /// The next rectangle of the stack, `height` (or the row's height) tall.
     static GuiRect Next(float width, float height);
     static inline float spacing = 4;
