@@ -95,4 +95,26 @@ for c in $chapters; do
         fail "the launch of chapter $c failed"
     index=$((index + 1))
 done
+
+# The finished save: the statistics count every star; then random play on the map and in a level, and
+# ordinary taps still lead from the map into a level.
+{
+    printf 'until scene Mundo\nwait 3\n'
+    open_settings
+    printf 'tap Statistics\nuntil text Distance run\nwait 1\nshot %s/campaign_statistics.png\nstate\n' "$shots"
+} >"$work/statistics.play"
+"$playtest" --data-dir "$work/data" --seed 11 "$work/statistics.play" >"$work/statistics" 2>"$work/log" ||
+    fail "the statistics could not be opened"
+stars=$((48 * index))
+grep -q "\"$stars/288\"" "$work/statistics" || { tail -1 "$work/statistics"; fail "the statistics do not count $stars stars"; }
+printf 'monkey 120\nstate\n' >"$work/monkey.play"
+"$playtest" --data-dir "$work/data" --seed 12 --scene Mundo "$work/monkey.play" >/dev/null 2>"$work/log" ||
+    fail "random play on the map of a finished game failed"
+printf 'monkey 60\nstate\n' >"$work/monkey.play"
+"$playtest" --data-dir "$work/data" --seed 13 --level w1c0c1l5 "$work/monkey.play" >/dev/null 2>"$work/log" ||
+    fail "random play in a level of a finished game failed"
+printf 'until scene Mundo\nwait 3\n%s\ntap Level1\nuntil text PLAY\nwait 1\ntap PLAY\nuntil scene w1c0c0l1\nuntil text Tap to run\n' \
+    "$(castle)" >"$work/again.play"
+"$playtest" --data-dir "$work/data" --seed 14 "$work/again.play" >/dev/null 2>"$work/log" ||
+    fail "after random play, the map did not lead into a level"
 echo "campaign journey: ok"
