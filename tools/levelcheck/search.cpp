@@ -176,7 +176,12 @@ Outcome Runner::Step() {
     IngameManager* hub = IngameManager::Instance();
     if (rules.goals.combo > 0 && hub && hub->ComboManager && hub->ComboManager->highCombo < rules.goals.combo)
         for (auto& [cx, o] : coins_)
-            if (cx < x - 1.0f && static_cast<engine::Object*>(o)->ActiveInHierarchy()) return Now(End::Coin);
+            if (auto* coin = static_cast<engine::Object*>(o); cx < x - 1.0f && coin->ActiveInHierarchy()) {
+                Outcome missed = Now(End::Coin);
+                missed.coinX = cx;
+                missed.coinY = coin->transform().Position().y;
+                return missed;
+            }
     if (rules.goals.time >= 0 && hub && hub->Clock) {
         // A belt may carry him at half as fast again: no run slower than that can still make the time.
         const float left = std::max(0.0f, finishX_ - x) / (knight->MaxXSpeed * 1.5f);
@@ -497,7 +502,10 @@ public:
 
     static std::string Why(const Outcome& o) {
         if (o.end == End::Won) return fmt::format("won with {} stars at {:.1f} s", o.stars, o.frame / double(kFps));
-        return fmt::format("{} at x {:.1f}, {:.1f} s into the run", EndName(o.end), o.x, o.frame / double(kFps));
+        const std::string coin =
+            o.end == End::Coin ? fmt::format(" (the coin at x {:.1f}, y {:.1f})", o.coinX, o.coinY) : "";
+        return fmt::format("{}{} at x {:.1f}, {:.1f} s into the run", EndName(o.end), coin, o.x,
+                           o.frame / double(kFps));
     }
 
 private:

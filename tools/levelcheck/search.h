@@ -51,6 +51,7 @@ struct Outcome {
     int stops = 0;
     int combo = 0;
     int deaths = 0;
+    float coinX = 0, coinY = 0;  ///< for End::Coin: where the coin passed by hangs
 };
 
 /// The three challenges as limits on a run: what it may not exceed, or must reach. -1: no such limit.

@@ -241,7 +241,7 @@ GuiRect Gui::Next(float width, float height) {
     return r;
 }
 
-void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight) {
+void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight, bool fresh) {
     State& s = S();
     s.drawing = drawing;
     s.width = screenWidth;
@@ -251,8 +251,12 @@ void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight) {
     s.stack.clear();
     s.stack.push_back({{0, 0, float(screenWidth), float(screenHeight)}, 0, 0, false, 0});
     s.touches.clear();
-    for (const Touch& t : Input::Touches())
-        s.touches.push_back({t.fingerId, {t.position.x, float(screenHeight) - t.position.y}, t.phase});
+    for (const Touch& t : Input::Touches()) {
+        TouchPhase phase = t.phase;
+        if (!fresh && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)) continue;
+        if (!fresh) phase = TouchPhase::Stationary;
+        s.touches.push_back({t.fingerId, {t.position.x, float(screenHeight) - t.position.y}, phase});
+    }
     // Any press takes the keyboard from the text field; a click on a field gives it back.
     for (const GuiTouch& t : s.touches)
         if (t.phase == TouchPhase::Began) s.keyboard = 0;

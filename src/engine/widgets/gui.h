@@ -77,7 +77,9 @@ public:
     static inline float spacing = 4;
 
     // ---- Called by the widgets' system ----
-    static void BeginFrame(bool drawing, int screenWidth, int screenHeight);
+    /// `fresh` false: the frame drawn again, whose touches were already met; a finger held stays held,
+    /// and none begins or ends.
+    static void BeginFrame(bool drawing, int screenWidth, int screenHeight, bool fresh = true);
     static void EndFrame();
 };
 
