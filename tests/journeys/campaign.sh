@@ -10,15 +10,27 @@ playtest="$1"
 journey_start
 chapters=${CAMPAIGN_CHAPTERS:-"w1c0c0 w1c0c1 w1c0c2 w1c1c0 w1c2c0 w1c3c0"}
 
+# The questions a win may ask, as the game counts wins over the whole save: the rating question at the
+# first win of a sixth level, then whenever the wins since the last asking reach the goal (10 at first,
+# 12 more each time it is closed); the notification question at the fifth win, granted here.
+wins=0
+goal=10
+asked_sixth=0
 # A level from its start button to its victory screen, by its recorded run.
 level() {
     echo "until scene $1"
     echo "until text Tap to run"
-    recorded_run "$1" | grep -v '^until text Rate Us$\|^tap CloseButton$'
-    case "$1" in
-        # A first win of a sixth level asks for a rating, then for notifications.
-        w1c0c0l6) printf 'until text Rate Us\nwait 1\ntap CloseButton\nuntil text The Game Would Like\nwait 1\ntap CloseButton\n' ;;
-    esac
+    recorded_run "$1" | grep -v '^until text Rate Us!*$\|^tap CloseButton$'
+    wins=$((wins + 1))
+    local sixth=0
+    [ "${1##*l}" = 6 ] && [ "$asked_sixth" = 0 ] && sixth=1
+    if [ "$sixth" = 1 ] || [ "$wins" -ge "$goal" ]; then
+        asked_sixth=1
+        wins=0
+        goal=$((goal + 12))
+        printf 'until text Rate Us\nwait 1\ntap CloseButton\n'
+    fi
+    [ "$1" = w1c0c0l6 ] && printf 'until text The Game Would Like\nwait 1\ntap Main\n'
     echo "until text Next"
     echo "wait 3"
 }
