@@ -58,6 +58,8 @@ chapter() {
     # The board opens at the first chapter; its arrow turns to the next.
     for _ in $(seq 1 "$index"); do printf 'tap Next\nwait 2\n'; done
     printf 'tap Level1\nuntil text PLAY\nwait 1\ntap PLAY\n'
+    # A new character's chapter: the one chosen before cannot play it, and the game offers the change.
+    case "$c" in w1c1c0 | w1c2c0 | w1c3c0) printf 'until text Wrong Character\nwait 1\ntap Main\n' ;; esac
     started
     for l in 1 2 3 5 6 7 9 10 11 13 14 15; do
         level "${c}l$l"
