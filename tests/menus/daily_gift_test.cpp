@@ -262,8 +262,12 @@ TEST_F(DailyGiftTest, UnderATimeServiceMovingTheDeviceClockOnGainsNothing) {
     engine::Device::SetDate(At(1, 12, 0).UnixMicros());
     Load();
     InternetDateTime::Instance();
+    // The reply comes from another thread: wait for it by the real clock, however busy the machine is.
     auto fetched = [&] {
-        for (int i = 0; i < 300 && (InternetDateTime::Instance().Fetching() || !Gift().CanOpen()); ++i) Step();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((InternetDateTime::Instance().Fetching() || !Gift().CanOpen()) &&
+               std::chrono::steady_clock::now() < deadline)
+            Step();
     };
     fetched();
     ASSERT_TRUE(Gift().Available());
