@@ -1,6 +1,7 @@
 // The daily gift on the shipped map: the row of seven days on the internet clock, a missed day, the
 // row starting again, a doubled day, the same day after a relaunch, the countdown, and a moved device
 // clock under a time service.
+#include <chrono>
 #include <string>
 
 #include "core/inventory_script.h"
