@@ -841,23 +841,27 @@ int CheckAll(const Tools& tools, bool write, bool quick, int jobs) {
                                   .c_str());
         }
         double previous = 0;
+        int before = -1;  // the last of the Knight's chapters with a level
         for (int chapter = 0; chapter < 3; ++chapter) {
-            double mean = 0, a = 0, b = 0;
-            int n = 0, na = 0, nb = 0;
+            double a = 0, b = 0;
+            int na = 0, nb = 0;
             MeanStrain(rows, 0, chapter, 1, 8, a, na);
             MeanStrain(rows, 0, chapter, 9, 16, b, nb);
-            n = na + nb;
-            mean = n ? (a * na + b * nb) / n : 0;
-            if (chapter > 0) {
-                const bool holds = n > 0 && previous > 0 && mean > previous;
+            const int n = na + nb;
+            // A chapter with no level yet is not compared, nor compared against.
+            if (n == 0) continue;
+            const double mean = (a * na + b * nb) / n;
+            if (before >= 0) {
+                const bool holds = mean > previous;
                 ok = ok && holds;
                 std::printf("%s",
                             Line(fmt::format("c0c{}", chapter), "chapters", holds,
-                                 fmt::format("the Knight's chapter {} {} ({} levels) against chapter {} {:.2f}",
-                                             chapter + 1, n ? fmt::format("{:.2f}", mean) : "-", n, chapter, previous))
+                                 fmt::format("the Knight's chapter {} {:.2f} ({} levels) against chapter {} {:.2f}",
+                                             chapter + 1, mean, n, before + 1, previous))
                                 .c_str());
             }
             previous = mean;
+            before = chapter;
         }
     }
     std::printf("\n%zu levels in %.0f s: %s\n", keys.size(), Since(began), ok ? "all checks hold" : "some checks FAIL");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -123,7 +124,7 @@ void Runner::Begin() {
     if (IngameManager* hub = IngameManager::Instance(); hub && hub->ComboManager)
         for (auto& c : hub->ComboManager->ComboColliders)
             if (engine::Object* o = c.Get(); o && o->ActiveInHierarchy())
-                coins_.push_back({o->transform().Position().x, o});
+                coins_.push_back({o->transform().Position().x, o, false});
     PlayerScript* knight = PlayerScript::Instance();
     bestX_ = knight ? knight->transform().Position().x : 0;
     bestFrame_ = 0;
@@ -175,13 +176,17 @@ Outcome Runner::Step() {
     const float x = knight->transform().Position().x;
     IngameManager* hub = IngameManager::Instance();
     if (rules.goals.combo > 0 && hub && hub->ComboManager && hub->ComboManager->highCombo < rules.goals.combo)
-        for (auto& [cx, o] : coins_)
-            if (auto* coin = static_cast<engine::Object*>(o); cx < x - 1.0f && coin->ActiveInHierarchy()) {
+        for (Coin& c : coins_) {
+            auto* coin = static_cast<engine::Object*>(c.pickup);
+            // The end of a chain puts every coin back, those behind him too: only one never taken is missed.
+            c.taken = c.taken || !coin->ActiveInHierarchy();
+            if (c.x < x - 1.0f && !c.taken) {
                 Outcome missed = Now(End::Coin);
-                missed.coinX = cx;
+                missed.coinX = c.x;
                 missed.coinY = coin->transform().Position().y;
                 return missed;
             }
+        }
     if (rules.goals.time >= 0 && hub && hub->Clock) {
         // A belt may carry him at half as fast again: no run slower than that can still make the time.
         const float left = std::max(0.0f, finishX_ - x) / (knight->MaxXSpeed * 1.5f);
@@ -379,7 +384,9 @@ namespace {
 class Searcher {
 public:
     Searcher(const Rules& rules, bool doubleJump)
-        : rules_(rules), began_(std::chrono::steady_clock::now()), kinds_(Kinds(rules.slack, doubleJump)) {}
+        : rules_(rules), began_(std::chrono::steady_clock::now()), kinds_(Kinds(rules.slack, doubleJump)) {
+        trace_ = std::getenv("LEVELCHECK_TRACE") != nullptr;
+    }
 
     bool Spent() const {
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
@@ -398,6 +405,9 @@ public:
             return f;
         }
         f.why = Why(known);
+        if (trace_)
+            std::fprintf(stderr, "%s\n",
+                         fmt::format("{:{}}after {} presses: {}", "", depth, r.plan.size(), f.why).c_str());
         if (depth > 48 || Spent()) return f;
         const int k = rules_.slack;
         for (const Kind& kind : kinds_) {
@@ -423,6 +433,15 @@ public:
                     middles.push_back((a + b) / 2);
                     a = b - 1;
                 }
+            if (trace_ && !middles.empty()) {
+                std::string at;
+                for (int mid : middles) at += fmt::format(" {}", mid);
+                std::fprintf(stderr, "%s\n",
+                             fmt::format("{:{}}{}: {} held {}{}, tried at{}", "", depth, Why(known),
+                                         kind.finger == Finger::Jump ? "jump" : "stop", kind.hold,
+                                         kind.secondHold ? " twice" : "", at)
+                                 .c_str());
+            }
             for (int mid : middles) {
                 if (Spent()) return f;
                 const Plan presses = kind.At(mid, 0);
@@ -471,8 +490,12 @@ public:
                         pending.push_back({index(a, h), Spawn([&] {
                                                const Plan presses = kind.At(a, (h - 1) * k);
                                                r.plan.insert(r.plan.end(), presses.begin(), presses.end());
-                                               return Pack(
-                                                   r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
+                                               // Past on his own feet, the fingers lifted: a lift or a
+                                               // ferry carries a stopped knight past the trouble whether
+                                               // or not he lets go where he can run off.
+                                               const int lifted = presses.back().Up() + kFps / 2;
+                                               return Pack(r.RunPast(known.x + 2.0f, std::max(known.frame + 10, lifted),
+                                                                     std::max(known.frame, lifted) + 300));
                                            })});
                         drain(static_cast<size_t>(std::max(0, rules_.parallel - 1)));
                     }
@@ -512,6 +535,7 @@ private:
     Rules rules_;
     std::chrono::steady_clock::time_point began_;
     std::vector<Kind> kinds_;
+    bool trace_ = false;  ///< LEVELCHECK_TRACE set: each decision and what it tries, on standard error
 };
 
 }  // namespace

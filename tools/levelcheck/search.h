@@ -121,7 +121,12 @@ private:
     float bestX_ = -1e9f;
     int bestFrame_ = 0;
     int stillFrames_ = 0;  ///< frames since he last came forward, not counting those he was held back
-    std::vector<std::pair<float, void*>> coins_;  // x and the pickup (engine::Object*, kept by the level)
+    struct Coin {
+        float x = 0;
+        void* pickup = nullptr;  ///< an engine::Object, kept by the level
+        bool taken = false;      ///< once taken, it counts as taken when the end of a chain puts it back
+    };
+    std::vector<Coin> coins_;
 };
 
 /// Runs `work` in a forked copy of this process and hands back what it wrote.
