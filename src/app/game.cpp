@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "engine/core/random.h"
 #include "engine/input/sdl_events.h"
 #include "engine/scene/loader.h"
+#include "platform/push_service.h"
+#include "platform/system_notification.h"
 
 namespace app {
 
@@ -111,6 +114,13 @@ bool Game::Start() {
     if ((!options_.level.empty() || first == "Tutorial") && world.BuildIndexOf("LevelBase") >= 0)
         if (!world.LoadSceneNow("LevelBase", engine::LoadMode::Additive)) return false;
     SpawnServices(world);
+    // A save that cannot be written is kept in memory and tried again; the player is told once.
+    Ledgerwick::PlayerPrefs::OnWriteFailed([](const std::string& reason) {
+        std::string why = reason;
+        if (!why.empty()) why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        platform::ShowSystemNotification(
+            {"Your progress could not be saved", why + ": the game tries again at every save."}, {});
+    });
     return true;
 }
 
@@ -132,6 +142,7 @@ void Game::Close() {
     closed_ = true;
     // Closing pauses, unloads the scenes (whose last words may still go into the store), then saves.
     engine_->SetPaused(true);
+    Ledgerwick::PlayerPrefs::OnWriteFailed({});
     engine_->Shutdown();
     Ledgerwick::PlayerPrefs::Save();
     impl_->platform.reset();

@@ -44,7 +44,7 @@ class WindowPlatform : public Platform {
 public:
     explicit WindowPlatform(std::unique_ptr<engine::render::Window> w) : window(std::move(w)) {}
     bool Screenshot(engine::Engine& engine, const std::string& path) override {
-        engine.Frame(true);
+        engine.Redraw();
         const int w = window->DrawableWidth(), h = window->DrawableHeight();
         std::vector<uint8_t> pixels = engine::render::ReadScreenPixels();
         if (pixels.size() != static_cast<size_t>(w) * h * 4) return false;

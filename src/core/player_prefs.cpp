@@ -29,6 +29,9 @@ struct State {
     std::string saveData;
     // Set when a save that exists could be neither read nor set aside: it must never be overwritten.
     bool writeBlocked = false;
+    std::function<void(const std::string&)> writeFailed;
+    // The player has been told of the present trouble; a save that is written ends it.
+    bool failureTold = false;
 };
 
 State& S() {
@@ -391,6 +394,19 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() { Flush(); }
 
+void PlayerPrefs::OnWriteFailed(std::function<void(const std::string& reason)> handler) {
+    S().writeFailed = std::move(handler);
+}
+
+namespace {
+void TellWriteFailed(const std::string& reason) {
+    State& s = S();
+    if (s.failureTold || !s.writeFailed) return;
+    s.failureTold = true;
+    s.writeFailed(reason);
+}
+}  // namespace
+
 void PlayerPrefs::Flush() {
     Load();
     State& s = S();
@@ -398,6 +414,7 @@ void PlayerPrefs::Flush() {
     if (s.writeBlocked) {
         engine::Warn("PlayerPrefs::Flush() opening file for writing failed: {} (the unreadable save stays as it is)",
                      FileName());
+        TellWriteFailed("the save on the device cannot be read, so it is left as it is");
         return;
     }
     s.serializedOutput = Serialize(s.playerPrefsHashtable);
@@ -408,8 +425,12 @@ void PlayerPrefs::Flush() {
     // Written whole beside the old file, then put in its place: a failure or a kill leaves the old one.
     if (!platform::WriteFileAtomic(target, output, &error)) {
         engine::Warn("PlayerPrefs::Flush() opening file for writing failed: {} ({})", target, error);
+        // The system's reason is what follows the step that failed ("cannot write: No space left on device").
+        const size_t colon = error.rfind(": ");
+        TellWriteFailed(colon == std::string::npos ? error : error.substr(colon + 2));
         return;
     }
+    s.failureTold = false;
     platform::Remove(s.securityModeEnabled ? s.fileName : s.secureFileName);
     s.serializedOutput.clear();
 }

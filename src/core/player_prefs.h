@@ -2,6 +2,7 @@
 // The save store: one table from text keys to typed values, loaded from the encrypted save file at its
 // first use and written back by Save. Setters change only the table.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     /// Writes the file when anything changed since the load.
     static void Save();
     static void Flush();
+    /// Told when a save cannot be written, with the system's reason: once, and not again until a later
+    /// save has been written. The table is kept, and every later save tries again.
+    static void OnWriteFailed(std::function<void(const std::string& reason)> handler);
 
     static const std::string& SaveData();
     static std::string FileName();

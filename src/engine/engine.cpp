@@ -103,4 +103,23 @@ void Engine::Frame(bool draw) {
     routines.Sweep();
 }
 
+void Engine::Redraw() {
+    struct InRedraw {
+        Engine& engine;
+        float delta = Time::delta_, unscaled = Time::unscaledDelta_;
+        explicit InRedraw(Engine& e) : engine(e) {
+            engine.world_.inFrame = engine.redrawing_ = true;
+            // Fades and anything else drawing steps stand still.
+            Time::delta_ = Time::unscaledDelta_ = 0;
+        }
+        ~InRedraw() {
+            Time::delta_ = delta;
+            Time::unscaledDelta_ = unscaled;
+            engine.world_.inFrame = engine.redrawing_ = false;
+        }
+    } inRedraw(*this);
+    for (auto& [t, s] : systems_) s->Draw(true);
+    for (auto& [t, s] : systems_) s->EndRedraw();
+}
+
 }  // namespace engine

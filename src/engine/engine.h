@@ -28,6 +28,9 @@ public:
     /// immediate-mode pass).
     virtual void Draw(bool toScreen) {}
     virtual void EndFrame() {}
+    /// After the frame is drawn again (a picture taken between frames): what EndFrame does for the
+    /// drawing alone. A system whose EndFrame moves the game on does nothing here.
+    virtual void EndRedraw() { EndFrame(); }
     virtual void Shutdown() {}
 };
 
@@ -56,6 +59,10 @@ public:
 
     /// Runs one frame. `draw` false leaves the screen alone (playtest draws only for pictures).
     void Frame(bool draw = true);
+    /// Draws the last frame again, to the screen, and moves nothing on: no component, routine, step,
+    /// input or random draw, so that a picture taken between frames leaves the game as it was.
+    void Redraw();
+    bool Redrawing() const { return redrawing_; }
     /// Runs `f` on the frame loop at the next platform-events phase; dropped if `owner` dies first.
     void Post(std::function<void()> f, LifeToken owner = nullptr);
 
@@ -78,7 +85,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<std::pair<std::function<void()>, LifeToken>> posted_;
     double lastClock_ = 0, startClock_ = 0, accumulator_ = 0;
-    bool paused_ = false, quit_ = false, shutDown_ = false;
+    bool paused_ = false, quit_ = false, shutDown_ = false, redrawing_ = false;
     int targetFps_ = 60;
 };
 

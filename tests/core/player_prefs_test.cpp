@@ -186,13 +186,27 @@ TEST_F(SaveTest, AFailedWriteLosesNothingAndIsTriedAgain) {
                   PlayerPrefs::SetInt("n", 1);
                   PlayerPrefs::Save();
                   const auto before = platform::ReadFile(engine::Folders::Data() + "/SaveData");
+                  std::vector<std::string> told;
+                  PlayerPrefs::OnWriteFailed([&](const std::string& reason) { told.push_back(reason); });
                   std::filesystem::create_directory(blocker);  // the write cannot even start
                   PlayerPrefs::SetInt("n", 2);
                   PlayerPrefs::Save();
                   if (platform::ReadFile(engine::Folders::Data() + "/SaveData") != before) return 1;
-                  std::filesystem::remove(blocker);
+                  // The player hears of the trouble once, with the system's reason, not at each save.
+                  PlayerPrefs::SetInt("n", 3);
                   PlayerPrefs::Save();
-                  return 0;
+                  if (told.size() != 1 || told[0] != "Is a directory") return 2;
+                  std::filesystem::remove(blocker);
+                  PlayerPrefs::SetInt("n", 2);
+                  PlayerPrefs::Save();
+                  // Once a save is written, a new trouble is told again.
+                  std::filesystem::create_directory(blocker);
+                  PlayerPrefs::SetInt("n", 4);
+                  PlayerPrefs::Save();
+                  std::filesystem::remove(blocker);
+                  PlayerPrefs::SetInt("n", 2);
+                  PlayerPrefs::Save();
+                  return told.size() == 2 ? 0 : 3;
               }),
               0);
     EXPECT_EQ(InChild([] { return PlayerPrefs::GetInt("n") == 2 ? 0 : 1; }), 0);

@@ -280,6 +280,16 @@ TEST_F(AudioTest, DamagedOggVorbisIsSilentOrRefused) {
     auto noVorbis = bytes;
     noVorbis[28] = 'x';
     EXPECT_THROW(AudioClip::FromFile(noVorbis, "odd"), std::runtime_error);
+    // A clip read from its file when it plays, whose file has gone since: silence of its length.
+    const std::string file = ::testing::TempDir() + "/gone.ogg";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto whole = AudioClip::FromFile(bytes, "gone", 0, file);
+    const auto streamed = AudioClip::FromFile(bytes, "gone", 1, file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(whole->Samples(), std::vector<int16_t>(static_cast<size_t>(whole->frames), 0));
+    std::vector<int16_t> out(static_cast<size_t>(streamed->frames) + 100, 7);
+    EXPECT_EQ(streamed->OpenDecoder()->Read(out.data(), static_cast<int>(out.size())), streamed->frames);
+    EXPECT_TRUE(std::all_of(out.begin(), out.begin() + streamed->frames, [](int16_t v) { return v == 0; }));
 }
 
 TEST_F(AudioTest, PausesSilenceTheMixAndHoldTheTime) {

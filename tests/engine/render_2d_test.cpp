@@ -8,6 +8,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/shaders.h"
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -123,9 +124,14 @@ TEST_F(RenderTest, ShaderErrorsNameTheProgramAndStage) {
         EXPECT_NE(m.find("'wrong' (vertex stage)"), std::string::npos) << m;
     }
     // The engine's own programs all compile and link.
-    for (const char* name :
-         {"2d", "standard", "standard_skinned", "sky", "standard_graded", "standard_skinned_graded", "sky_graded"})
-        EXPECT_NO_THROW(gl::GetProgram(name)) << name;
+    for (const char* name : {"2d", "sky", "sky_graded"}) EXPECT_NO_THROW(gl::GetProgram(name)) << name;
+    for (int fog = 0; fog <= 3; ++fog)
+        for (bool skinned : {false, true})
+            for (bool dissolve : {false, true})
+                for (bool graded : {false, true}) {
+                    const std::string name = gl::StandardProgramName(skinned, fog, dissolve, graded);
+                    EXPECT_NO_THROW(gl::GetProgram(name)) << name;
+                }
 }
 
 TEST(RenderWindow, SaysInOneLineWhenThereIsNoDisplay) {

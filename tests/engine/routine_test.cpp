@@ -226,3 +226,31 @@ TEST_F(EngineTest, ASceneCannotLoadAtOnceInsideAFrame) {
 }
 
 }  // namespace
+
+namespace {
+struct FrameCounter : engine::Component {
+    int frames = 0;
+    void OnFrame(float) override { ++frames; }
+};
+}  // namespace
+
+// A picture draws the frame again between two frames: nothing of the game may move on meanwhile.
+TEST_F(Routines, ARedrawMovesNoComponentRoutineOrClock) {
+    Stepper& s = Make();
+    FrameCounter& counter = s.object().Add<FrameCounter>();
+    s.StartRoutine(s.Count(5));
+    Run();
+    const int ticks = s.ticks, frames = counter.frames;
+    const auto frame = engine::Time::FrameCount();
+    const float delta = engine::Time::DeltaTime();
+    eng.Redraw();
+    eng.Redraw();
+    EXPECT_EQ(s.ticks, ticks);
+    EXPECT_EQ(counter.frames, frames);
+    EXPECT_EQ(engine::Time::FrameCount(), frame);
+    EXPECT_EQ(engine::Time::DeltaTime(), delta);
+    EXPECT_FALSE(eng.Redrawing());
+    Run();
+    EXPECT_EQ(s.ticks, ticks + 1);
+    EXPECT_EQ(counter.frames, frames + 1);
+}

@@ -12,6 +12,7 @@
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
 #include "core/world_database.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/physics/register.h"
@@ -21,6 +22,7 @@
 #include "menus/levels/level_board.h"
 #include "menus/levels/level_script.h"
 #include "menus/levels/stage_info_script.h"
+#include "menus/map/icon_script.h"
 #include "menus/map/world_move.h"
 #include "menus_fixture.h"
 #include "ui/menu_input.h"
@@ -497,5 +499,22 @@ TEST_F(LevelsTest, ArrowsStopAtTheEndsOfTheShownWorldsIcons) {
         EXPECT_EQ(window->prevBtn->IsInteractable(), c.prev) << c.world << " " << c.position;
         EXPECT_EQ(window->nextBtn->IsInteractable(), c.next) << c.world << " " << c.position;
         EXPECT_EQ(window->nextBtn->object().Get<TransformAnimation>()->Enabled(), c.next);
+    }
+}
+
+TEST_F(LevelsTest, IconsOfAPageNotShownWhenTheBoardOpensPopInWhenItIsTurnedTo) {
+    Open();
+    auto& icons = hub->object().Add<IconScript>();
+    icons.wm = hub;
+    // The pager shows one chapter at a time: the second chapter's page is hidden as the board opens.
+    engine::Object& second = Icon(16).object().transform().Parent()->object();
+    second.SetActive(false);
+    icons.Show();
+    Seconds(2);
+    second.SetActive(true);
+    for (int position : {0, 16, 31}) {
+        auto* animator = Icon(position).object().GetInChildren<engine::Animator>(true);
+        ASSERT_TRUE(animator);
+        EXPECT_TRUE(animator->GetBool("Fade")) << "icon " << position;
     }
 }

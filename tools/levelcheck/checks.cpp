@@ -158,11 +158,10 @@ CheckResult UnpackResult(const std::string& s) {
     return {s[0] == '1', s.substr(1)};
 }
 
-/// Plays until the knight dies of doing nothing more, then until the death panel is gone again through
-/// the path `how`; false when he does not die.
 /// How a player loses from here, doing nothing or only holding jump: played until the knight dies (true),
-/// wins, or 90 s pass; `how` says which.
-bool Lose(Runner& r, bool holdJump, std::string& how) {
+/// wins, comes as far as `before` (a later flag, which would bring him back there instead), or 90 s pass;
+/// `how` says which.
+bool Lose(Runner& r, bool holdJump, std::string& how, float before = 1e9f) {
     r.ReleaseAll();
     const Rules keep = r.rules;
     r.rules = WinOnly();
@@ -185,6 +184,10 @@ bool Lose(Runner& r, bool holdJump, std::string& how) {
             how = fmt::format("he dies at x {:.1f}", x);
             break;
         }
+        if (x >= before) {
+            how = fmt::format("he comes past the next flag, at x {:.1f}, alive", before);
+            break;
+        }
         if (i == 90 * kFps - 1 && std::abs(x - x0) < 90 * knight->MaxXSpeed)
             how = fmt::format("he stands at x {:.1f}, neither winning nor losing, for 90 s", x);
     }
@@ -193,16 +196,18 @@ bool Lose(Runner& r, bool holdJump, std::string& how) {
     return died;
 }
 
-/// Loses the attempt, doing nothing or else holding jump; false when neither loses it, and then
-/// `idleWins` tells whether doing nothing wins.
-bool DieIdle(Runner& r, bool* idleWins = nullptr) {
-    std::string how;
+/// Loses the attempt, doing nothing or else holding jump, short of `before`; false when neither loses
+/// it, and then `idleWins` tells whether doing nothing wins, and `how` what holding jump did.
+bool DieIdle(Runner& r, bool* idleWins = nullptr, float before = 1e9f, std::string* how = nullptr) {
+    std::string said;
     // Doing nothing is tried in a copy, so that holding jump can start from the same moment.
     const std::string idle = InChild([&] {
-        return std::string(Lose(r, false, how) ? "1" : how == "he wins" ? "w" : "0");
+        return std::string(Lose(r, false, said, before) ? "1" : said == "he wins" ? "w" : "0");
     });
     if (idleWins) *idleWins = idle == "w";
-    return Lose(r, idle != "1", how);
+    const bool lost = Lose(r, idle != "1", said, before);
+    if (how) *how = said;
+    return lost;
 }
 
 /// Replays the run through playtest on an empty data folder: it must win with three stars and no death.
@@ -337,12 +342,16 @@ std::string Checkpoints(const std::string& key, Runner& root, const Plan& plan, 
             }
             root.RunTo(root.Frame() + kFps / 2);
             bool idleWins = false;
-            if (!DieIdle(root, &idleWins))
+            std::string how;
+            // He must die before the next flag: past it, the death panel would bring him back there.
+            const auto next = std::upper_bound(flags.begin(), flags.end(), flag + 0.5f);
+            if (!DieIdle(root, &idleWins, next == flags.end() ? 1e9f : *next, &how))
                 return PackResult(
                     idleWins
                         ? CheckResult{true, Line(key, "checkpoint", true, what + ": he wins from it doing nothing")}
                         : CheckResult{false, Line(key, "checkpoint", false,
-                                                  what + ": neither doing nothing nor holding jump loses after it")});
+                                                  what + ": neither doing nothing nor holding jump loses after it (" +
+                                                      how + ")")});
             LevelGame& s = root.Game();
             if (!s.Command("tap WatchVideo") || !s.StartRun(0))
                 return PackResult(

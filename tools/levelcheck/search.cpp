@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -106,6 +107,11 @@ void LevelGame::Close() {
 
 // ---- Runner ----
 
+namespace {
+/// Frames that a knight who is not held back may run without coming forward before he counts as stuck.
+constexpr int kStillLimit = 3 * kFps / 2;
+}  // namespace
+
 Runner::Runner(LevelGame& game, Rules r) : rules(r), game_(game) {}
 
 void Runner::Begin() {
@@ -121,12 +127,14 @@ void Runner::Begin() {
     PlayerScript* knight = PlayerScript::Instance();
     bestX_ = knight ? knight->transform().Position().x : 0;
     bestFrame_ = 0;
+    stillFrames_ = 0;
 }
 
 Outcome Runner::Now(End end) const {
     Outcome o;
     o.end = end;
     o.frame = frame_;
+    o.trouble = end == End::Stuck ? bestFrame_ : frame_;
     PlayerScript* knight = PlayerScript::Instance();
     IngameManager* hub = IngameManager::Instance();
     if (knight) {
@@ -168,17 +176,28 @@ Outcome Runner::Step() {
     IngameManager* hub = IngameManager::Instance();
     if (rules.goals.combo > 0 && hub && hub->ComboManager && hub->ComboManager->highCombo < rules.goals.combo)
         for (auto& [cx, o] : coins_)
-            if (cx < x - 1.0f && static_cast<engine::Object*>(o)->ActiveInHierarchy()) return Now(End::Coin);
+            if (auto* coin = static_cast<engine::Object*>(o); cx < x - 1.0f && coin->ActiveInHierarchy()) {
+                Outcome missed = Now(End::Coin);
+                missed.coinX = cx;
+                missed.coinY = coin->transform().Position().y;
+                return missed;
+            }
     if (rules.goals.time >= 0 && hub && hub->Clock) {
         // A belt may carry him at half as fast again: no run slower than that can still make the time.
         const float left = std::max(0.0f, finishX_ - x) / (knight->MaxXSpeed * 1.5f);
         if (hub->Clock->PlayTime + left >= static_cast<float>(rules.goals.time + 1)) return Now(End::Slow);
     }
     if (rules.goals.stops >= 0 && knight->StopCount > rules.goals.stops) return Now(End::Stops);
+    bool held = false;
+    for (const Press& p : plan) held = held || (p.finger == Finger::Stop && p.at < frame_ && p.Up() >= frame_);
     if (x > bestX_ + 0.3f) {
         bestX_ = x;
         bestFrame_ = frame_;
+        stillFrames_ = 0;
     } else if (frame_ - bestFrame_ > 7 * kFps) {
+        return Now(End::Stuck);
+    } else if (!held && ++stillFrames_ > kStillLimit) {
+        // Running and not coming forward: against a wall or a step too high for what he did.
         return Now(End::Stuck);
     }
     if (frame_ > 120 * kFps) return Now(End::Timeout);
@@ -330,23 +349,37 @@ int ProbeCount() { return g_probes ? g_probes->load() : 0; }
 
 // ---- Search ----
 
-namespace {
+namespace {}  // namespace
 
-struct Kind {
-    Finger finger;
-    int hold;
-    int reach;  ///< how many frames before the fall it may start
-};
+std::vector<Kind> Kinds(int slack, bool doubleJump) {
+    const int k = slack;
+    std::vector<Kind> kinds;
+    kinds.push_back({Finger::Jump, 9, 50});
+    kinds.push_back({Finger::Jump, k + 2, 40});
+    if (doubleJump) {
+        // The air jump, once the first is let go: soon, for the highest reach, and late, for the farthest,
+        // or for a low first hop that climbs on from where it comes down. It is pressed briefly, since a
+        // finger still down when he lands jumps again.
+        for (const auto& [hold, gap, reach] : {std::array{9, 6, 60}, std::array{9, 16, 60}, std::array{k + 2, 10, 50}})
+            kinds.push_back({Finger::Jump, hold, reach, gap, k + 2});
+    }
+    for (int hold : {8, 16, 28, 45, 70, 100, 140})
+        if (hold - k >= 2) kinds.push_back({Finger::Stop, hold, 36});
+    return kinds;
+}
+
+Plan Kind::At(int at, int holdChange) const {
+    Plan out{{at, finger, hold + holdChange}};
+    if (secondHold > 0) out.push_back({out[0].Up() + gap, Finger::Jump, secondHold});
+    return out;
+}
+
+namespace {
 
 class Searcher {
 public:
-    explicit Searcher(const Rules& rules) : rules_(rules), began_(std::chrono::steady_clock::now()) {
-        const int k = rules.slack;
-        kinds_.push_back({Finger::Jump, 9, 50});
-        kinds_.push_back({Finger::Jump, k + 2, 40});
-        for (int hold : {8, 16, 28, 45, 70, 100, 140})
-            if (hold - k >= 2) kinds_.push_back({Finger::Stop, hold, 36});
-    }
+    Searcher(const Rules& rules, bool doubleJump)
+        : rules_(rules), began_(std::chrono::steady_clock::now()), kinds_(Kinds(rules.slack, doubleJump)) {}
 
     bool Spent() const {
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
@@ -368,7 +401,7 @@ public:
         if (depth > 48 || Spent()) return f;
         const int k = rules_.slack;
         for (const Kind& kind : kinds_) {
-            const int lo = std::max(start + k, known.frame - kind.reach), hi = known.frame - 1;
+            const int lo = std::max(start + k, known.trouble - kind.reach), hi = known.frame - 1;
             if (lo > hi) continue;
             const std::vector<char> ok = Sweep(r, kind, lo - k, hi + k, known);
             const auto at = [&](int a, int h) { return ok[static_cast<size_t>((a - (lo - k)) * 3 + h)]; };
@@ -392,10 +425,10 @@ public:
                 }
             for (int mid : middles) {
                 if (Spent()) return f;
-                const Press press{mid, kind.finger, kind.hold};
+                const Plan presses = kind.At(mid, 0);
                 const Found deeper = UnpackFound(InChild([&] {
-                    r.plan.push_back(press);
-                    const int next = press.Up() + k + 1;
+                    r.plan.insert(r.plan.end(), presses.begin(), presses.end());
+                    const int next = presses.back().Up() + k + 1;
                     Outcome o = r.RunTo(next);
                     if (o.end == End::Running) o = UnpackOutcome(InChild([&] { return Pack(r.RunOut()); }));
                     return PackFound(Node(r, o, next, depth + 1));
@@ -436,7 +469,8 @@ public:
                         if (!wanted(a, h) || Spent()) continue;
                         g_probes->fetch_add(1);
                         pending.push_back({index(a, h), Spawn([&] {
-                                               r.plan.push_back({a, kind.finger, kind.hold + (h - 1) * k});
+                                               const Plan presses = kind.At(a, (h - 1) * k);
+                                               r.plan.insert(r.plan.end(), presses.begin(), presses.end());
                                                return Pack(
                                                    r.RunPast(known.x + 2.0f, known.frame + 10, known.frame + 300));
                                            })});
@@ -468,7 +502,10 @@ public:
 
     static std::string Why(const Outcome& o) {
         if (o.end == End::Won) return fmt::format("won with {} stars at {:.1f} s", o.stars, o.frame / double(kFps));
-        return fmt::format("{} at x {:.1f}, {:.1f} s into the run", EndName(o.end), o.x, o.frame / double(kFps));
+        const std::string coin =
+            o.end == End::Coin ? fmt::format(" (the coin at x {:.1f}, y {:.1f})", o.coinX, o.coinY) : "";
+        return fmt::format("{}{} at x {:.1f}, {:.1f} s into the run", EndName(o.end), coin, o.x,
+                           o.frame / double(kFps));
     }
 
 private:
@@ -482,7 +519,8 @@ private:
 Found Search(Runner& r, const Rules& rules) {
     ResetProbeCount();
     r.rules = rules;
-    Searcher searcher(rules);
+    PlayerScript* knight = PlayerScript::Instance();
+    Searcher searcher(rules, knight && knight->HasDoubleJump);
     const Outcome idle = UnpackOutcome(InChild([&] { return Pack(r.RunOut()); }));
     Found f = searcher.Node(r, idle, 0, 0);
     f.probes = ProbeCount();

@@ -42,12 +42,16 @@ const char* EndName(End e);
 struct Outcome {
     End end = End::Running;
     int frame = 0;  ///< frames after the run-start tap
+    /// Where the trouble began: for a knight stuck against a wall, the frame he last came forward; else
+    /// `frame`. The presses that might mend it are sought before this.
+    int trouble = 0;
     float x = 0;
     int stars = 0;
     float time = 0;  ///< the level clock at the finish
     int stops = 0;
     int combo = 0;
     int deaths = 0;
+    float coinX = 0, coinY = 0;  ///< for End::Coin: where the coin passed by hangs
 };
 
 /// The three challenges as limits on a run: what it may not exceed, or must reach. -1: no such limit.
@@ -116,6 +120,7 @@ private:
     float finishX_ = 0;
     float bestX_ = -1e9f;
     int bestFrame_ = 0;
+    int stillFrames_ = 0;  ///< frames since he last came forward, not counting those he was held back
     std::vector<std::pair<float, void*>> coins_;  // x and the pickup (engine::Object*, kept by the level)
 };
 
@@ -137,6 +142,19 @@ struct Found {
     int probes = 0;
     std::string why;  ///< when not found: how far the best attempt came and what stopped it
 };
+
+/// A press that the search tries, and where: `reach` frames at most before the trouble it is to mend.
+/// With `secondHold`, a double jump: a second press `gap` frames after the first is let go.
+struct Kind {
+    Finger finger = Finger::Jump;
+    int hold = 1;
+    int reach = 0;
+    int gap = 0, secondHold = 0;
+    /// Its presses made at frame `at`, the first held `holdChange` frames longer.
+    Plan At(int at, int holdChange) const;
+};
+/// What the search tries, in order, where each press and release must have `slack` frames of room.
+std::vector<Kind> Kinds(int slack, bool doubleJump);
 
 /// Searches from where the runner stands (a run just begun) for presses that win under the rules.
 Found Search(Runner& runner, const Rules& rules);

@@ -96,12 +96,6 @@ void Animator::EnsureReady() {
     }
 }
 
-void Animator::Rebind() {
-    bound_.reset();
-    layers_.clear();
-    EnsureReady();
-}
-
 void Animator::WarnOnce(const std::string& what) const {
     if (warned_.insert(what).second) engine::Warn("{}: {}", Path(), what);
 }
@@ -137,9 +131,6 @@ void Animator::SetBool(std::string_view name, bool value) {
 void Animator::SetTrigger(std::string_view name) {
     if (int i = Param(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = true;
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Param(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = false;
-}
 float Animator::GetFloat(std::string_view name) const {
     const int i = Param(name, AnimatorParameterType::Float);
     return i >= 0 ? values_[i].f : 0;
@@ -152,7 +143,6 @@ bool Animator::GetBool(std::string_view name) const {
     const int i = Param(name, AnimatorParameterType::Bool);
     return i >= 0 && values_[i].b;
 }
-bool Animator::HasParameter(std::string_view name) const { return controller && controller->FindParameter(name) >= 0; }
 
 int Animator::LayerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
 float Animator::GetLayerWeight(int layer) const {
@@ -162,9 +152,6 @@ float Animator::GetLayerWeight(int layer) const {
 void Animator::SetLayerWeight(int layer, float weight) {
     EnsureReady();
     if (layer > 0 && layer < static_cast<int>(layers_.size())) layers_[layer].weight = std::clamp(weight, 0.0f, 1.0f);
-}
-bool Animator::HasState(int layer, std::string_view state) const {
-    return controller && layer >= 0 && layer < LayerCount() && controller->layers[layer].FindState(state) >= 0;
 }
 
 float Animator::StateLength(int layer, int state) const {

@@ -42,11 +42,9 @@ public:
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;
-    bool HasParameter(std::string_view name) const;
 
     /// Jumps to a state at once (`layer` -1: the first layer that has it).
     void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
@@ -58,9 +56,6 @@ public:
     int LayerCount() const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
-    bool HasState(int layer, std::string_view state) const;
-    /// Back to every layer's default state and the parameters' defaults.
-    void Rebind();
 
     /// Advances by `dt` seconds and writes the pose (the system calls it each frame).
     void Step(float dt);

@@ -157,8 +157,6 @@ glm::quat ClipRotation::Sample(float t) const {
     return glm::slerp(a.value, b.value, s);  // takes the short way
 }
 
-float AnimationClip::LocalTime(double t) const { return ClipLocalTime(wrap, length, t); }
-
 float ClipLocalTime(ClipWrap wrap, float length, double t) {
     if (length <= 0) return 0;
     switch (wrap) {

@@ -67,8 +67,6 @@ public:
     std::vector<ClipEvent> events;  ///< Sorted by time.
 
     bool Loops() const { return wrap == ClipWrap::Loop || wrap == ClipWrap::PingPong; }
-    /// The clip's own time for a time that runs on from its start, by its wrap.
-    float LocalTime(double t) const;
     /// Sets the length to the last key or event when none was given; sorts events.
     void Finish();
 

@@ -68,4 +68,13 @@ std::shared_ptr<void> Assets::LoadErased(std::type_index t, std::string_view pat
 
 void Assets::ClearCache() { Cache().clear(); }
 
+void Assets::DropUnused() {
+    // An asset may hold others (a model its textures): go round until nothing more is let go.
+    for (bool dropped = true; dropped;) {
+        const size_t before = Cache().size();
+        std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+        dropped = Cache().size() != before;
+    }
+}
+
 }  // namespace engine

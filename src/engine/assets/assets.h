@@ -31,6 +31,8 @@ public:
         return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(std::remove_const_t<T>)), path));
     }
     static void ClearCache();
+    /// Lets go of the cached assets that nothing else holds (after a scene has gone, what only it used).
+    static void DropUnused();
 
     static void SetLoaderErased(std::type_index t, std::function<std::shared_ptr<void>(const std::string&)> loader);
     static std::shared_ptr<void> LoadErased(std::type_index t, std::string_view path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -111,13 +112,13 @@ private:
 
 class VorbisDecoder : public AudioDecoder {
 public:
-    VorbisDecoder(const std::vector<unsigned char>& bytes, int channels) : bytes_(bytes), channels_(channels) {
+    VorbisDecoder(std::vector<unsigned char> bytes, int channels) : bytes_(std::move(bytes)), channels_(channels) {
         Open();
     }
     ~VorbisDecoder() override { stb_vorbis_close(v_); }
     int Read(int16_t* out, int frames) override {
         int done = 0;
-        while (done < frames) {
+        while (v_ && done < frames) {
             const int n = stb_vorbis_get_samples_short_interleaved(v_, channels_, out + done * channels_,
                                                                    (frames - done) * channels_);
             if (n <= 0) break;
@@ -129,28 +130,64 @@ public:
         // Back to the start by opening afresh: the decoder's own rewind is unreliable on some streams.
         stb_vorbis_close(v_);
         Open();
-        if (frame > 0) stb_vorbis_seek(v_, static_cast<unsigned>(frame));
+        if (v_ && frame > 0) stb_vorbis_seek(v_, static_cast<unsigned>(frame));
     }
 
 private:
     void Open() {
         int error = 0;
-        v_ = stb_vorbis_open_memory(bytes_.data(), static_cast<int>(bytes_.size()), &error, nullptr);
-        if (!v_) throw std::runtime_error("cannot read the Ogg Vorbis stream");
+        v_ = bytes_.empty() ? nullptr
+                            : stb_vorbis_open_memory(bytes_.data(), static_cast<int>(bytes_.size()), &error, nullptr);
     }
-    const std::vector<unsigned char>& bytes_;
+    std::vector<unsigned char> bytes_;  // the stream's own copy, freed when it stops
     stb_vorbis* v_ = nullptr;
     int channels_;
 };
 
+// A stream that cannot be read: silence of its length.
+class SilentDecoder : public AudioDecoder {
+public:
+    SilentDecoder(int64_t frames, int channels) : frames_(frames), channels_(channels) {}
+    int Read(int16_t* out, int frames) override {
+        const int n = static_cast<int>(std::clamp<int64_t>(frames_ - pos_, 0, frames));
+        std::fill(out, out + static_cast<size_t>(n) * channels_, int16_t{0});
+        pos_ += n;
+        return n;
+    }
+    void Seek(int64_t frame) override { pos_ = std::clamp<int64_t>(frame, 0, frames_); }
+
+private:
+    int64_t frames_, pos_ = 0;
+    int channels_;
+};
+
+std::vector<unsigned char> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
+}
+
 }  // namespace
+
+std::vector<unsigned char> AudioClip::Encoded() const {
+    if (!vorbis_.empty()) return vorbis_;
+    std::vector<unsigned char> bytes = ReadBytes(file_);
+    if (bytes.empty()) Error("cannot read the sound {} from {}", name, file_);
+    return bytes;
+}
 
 const std::vector<int16_t>& AudioClip::Samples() const {
     std::lock_guard lock(decodeMutex_);
-    if (streamed || vorbis_.empty()) return pcm_;
+    if (streamed || !undecoded_) return pcm_;
+    undecoded_ = false;
+    const std::vector<unsigned char> bytes = Encoded();
     short* out = nullptr;
     int ch = 0, rate = 0;
-    const int n = stb_vorbis_decode_memory(vorbis_.data(), static_cast<int>(vorbis_.size()), &ch, &rate, &out);
+    const int n =
+        bytes.empty() ? -1 : stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &ch, &rate, &out);
     const size_t want = static_cast<size_t>(frames) * channels;
     if (n < 0 || !out || ch != channels) {
         Error("cannot decode the sound {}; it plays as silence", name);
@@ -166,18 +203,28 @@ const std::vector<int16_t>& AudioClip::Samples() const {
 }
 
 std::unique_ptr<AudioDecoder> AudioClip::OpenDecoder() const {
-    if (streamed && !vorbis_.empty()) return std::make_unique<VorbisDecoder>(vorbis_, channels);
+    if (streamed && vorbisStream_) {
+        std::vector<unsigned char> bytes = Encoded();
+        if (bytes.empty()) return std::make_unique<SilentDecoder>(frames, channels);
+        return std::make_unique<VorbisDecoder>(std::move(bytes), channels);
+    }
     return std::make_unique<PcmDecoder>(Samples(), channels);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(std::vector<unsigned char> bytes, const std::string& name, int stream) {
+std::shared_ptr<AudioClip> AudioClip::FromFile(std::vector<unsigned char> bytes, const std::string& name, int stream,
+                                               const std::string& file) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
         ReadOggHeader(bytes, *clip);
         if (clip->channels < 1 || clip->channels > 2) throw std::runtime_error("only mono and stereo sounds play");
         clip->streamed = stream == 1 || (stream == -1 && clip->Length() > kStreamAbove);
-        clip->vorbis_ = std::move(bytes);  // decoded as it plays, or whole when it first plays
+        clip->vorbisStream_ = clip->streamed;
+        clip->undecoded_ = !clip->streamed;
+        // Decoded as it plays, or whole when it first plays; until then read again from its file, if it
+        // has one, rather than kept.
+        clip->file_ = file;
+        if (file.empty()) clip->vorbis_ = std::move(bytes);
         return clip;
     }
     DecodeWav(bytes, *clip, clip->pcm_);

@@ -39,18 +39,25 @@ public:
     std::unique_ptr<AudioDecoder> OpenDecoder() const;
 
     /// From the bytes of a .wav (PCM 8, 16, 24 or 32 bits, or 32-bit float) or .ogg file. Throws
-    /// std::runtime_error. `stream`: -1 decides by length, 0 never, 1 always.
+    /// std::runtime_error. `stream`: -1 decides by length, 0 never, 1 always. With the `file` the bytes
+    /// came from, an .ogg keeps only its header and reads the file again when it plays.
     static std::shared_ptr<AudioClip> FromFile(std::vector<unsigned char> bytes, const std::string& name,
-                                               int stream = -1);
+                                               int stream = -1, const std::string& file = {});
     /// From samples in -1..1, interleaved.
     static std::shared_ptr<AudioClip> FromSamples(const std::vector<float>& samples, int channels, int frequency,
                                                   const std::string& name, bool stream = false);
 
 private:
+    /// The encoded .ogg: kept bytes, or its file read again; empty (and a log line) when it cannot be read.
+    std::vector<unsigned char> Encoded() const;
+
     mutable std::mutex decodeMutex_;
     mutable std::vector<int16_t> pcm_;  // whole clips, and streamed .wav files
-    mutable std::vector<unsigned char>
-        vorbis_;  // .ogg files still encoded: streamed ones, and short ones not yet played
+    // .ogg files still encoded (streamed ones, and short ones not yet played), when they have no file.
+    mutable std::vector<unsigned char> vorbis_;
+    std::string file_;
+    bool vorbisStream_ = false;       // a streamed .ogg
+    mutable bool undecoded_ = false;  // a short .ogg not played yet
 };
 
 }  // namespace engine

@@ -60,10 +60,16 @@ struct AudioSystem::Impl {
 
     ALuint BufferFor(const std::shared_ptr<AudioClip>& clip) {
         auto it = buffers.find(clip.get());
-        if (it != buffers.end()) {
-            if (!it->second.first.expired()) return it->second.second;
-            alDeleteBuffers(1, &it->second.second);  // a new clip at a dead one's address
-            buffers.erase(it);
+        if (it != buffers.end() && !it->second.first.expired()) return it->second.second;
+        // The buffers of clips that have gone (with the scene that loaded them) give their memory back; a
+        // playing voice holds its clip, so none of these is playing.
+        for (auto i = buffers.begin(); i != buffers.end();) {
+            if (i->second.first.expired()) {
+                alDeleteBuffers(1, &i->second.second);
+                i = buffers.erase(i);
+            } else {
+                ++i;
+            }
         }
         ALuint b = 0;
         alGenBuffers(1, &b);

@@ -42,6 +42,8 @@ public:
 
     void PlatformEvents() override;
     void EndFrame() override;
+    /// The sounds go on with the frames, not with a picture.
+    void EndRedraw() override {}
     void Shutdown() override;
 
 private:

@@ -19,7 +19,7 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& fullPath) {
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         throw std::runtime_error("cannot read the file");
-    return AudioClip::FromFile(std::move(bytes), std::filesystem::path(fullPath).stem().string());
+    return AudioClip::FromFile(std::move(bytes), std::filesystem::path(fullPath).stem().string(), -1, fullPath);
 }
 
 std::shared_ptr<AudioMixer> LoadMixer(const std::string& fullPath) {

@@ -27,7 +27,6 @@ void LogLine(LogLevel level, std::string_view text) {
 }
 
 void SetLogPrinting(bool on) { g_printing = on; }
-bool LogPrinting() { return g_printing; }
 
 int AddLogListener(std::function<void(LogLevel, std::string_view)> listener) {
     Listeners()[g_nextListener] = std::move(listener);

@@ -13,7 +13,6 @@ enum class LogLevel { Info, Warning, Error };
 void LogLine(LogLevel level, std::string_view text);
 /// Switches printing off or on; listeners still hear every line.
 void SetLogPrinting(bool on);
-bool LogPrinting();
 /// A listener hears every line until the returned id is removed.
 int AddLogListener(std::function<void(LogLevel, std::string_view)> listener);
 void RemoveLogListener(int id);

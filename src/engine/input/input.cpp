@@ -9,7 +9,6 @@ bool Input::gyroscopeEnabled = false;
 glm::vec3 Input::gyroscopeRotationRate{0};
 bool Input::gamepadPresent = false;
 
-bool Input::GetKey(Key k) { return keys_[static_cast<int>(k)]; }
 bool Input::GetKeyDown(Key k) { return down_[static_cast<int>(k)]; }
 bool Input::GetKeyUp(Key k) { return up_[static_cast<int>(k)]; }
 

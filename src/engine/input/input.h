@@ -47,7 +47,6 @@ public:
     // ---- Read by everyone, stable through a frame ----
     static const std::vector<Touch>& Touches() { return touches_; }
     static int TouchCount() { return static_cast<int>(touches_.size()); }
-    static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
     static bool GetKeyUp(Key k);
     /// Text typed this frame (UTF-8), for text inputs.

@@ -238,8 +238,4 @@ bool Physics::LayersCollide(int a, int b) { return physics_detail::LayersCollide
 
 void Physics::SetLayersCollide(int a, int b, bool collide) { physics_detail::SetLayersCollide(a, b, collide); }
 
-void Physics::SyncTransforms() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Sync();
-}
-
 }  // namespace engine

@@ -45,8 +45,6 @@ public:
     /// Whether colliders on these two layers touch; all pairs do unless told otherwise.
     static bool LayersCollide(int a, int b);
     static void SetLayersCollide(int a, int b, bool collide);
-    /// Pushes every moved transform into the world now (queries do this themselves).
-    static void SyncTransforms();
 };
 
 }  // namespace engine

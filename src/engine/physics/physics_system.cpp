@@ -16,7 +16,4 @@ void PhysicsSystem::Draw(bool) { world_->Draw(); }
 void PhysicsSystem::EndFrame() { world_->EndFrame(); }
 void PhysicsSystem::Shutdown() {}
 
-int PhysicsSystem::BodyCount() const { return world_->BodyCount(); }
-int PhysicsSystem::ColliderCount() const { return world_->ColliderCount(); }
-
 }  // namespace engine

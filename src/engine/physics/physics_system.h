@@ -23,9 +23,6 @@ public:
     void EndFrame() override;
     void Shutdown() override;
 
-    int BodyCount() const;
-    int ColliderCount() const;
-
 private:
     std::unique_ptr<physics_detail::PhysicsWorld> world_;
 };

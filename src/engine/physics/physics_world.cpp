@@ -840,24 +840,4 @@ void PhysicsWorld::AddForce(BodyState& b, glm::vec3 f, ForceMode mode) {
     rb.activate(true);
 }
 
-void PhysicsWorld::AddTorque(BodyState& b, glm::vec3 t, ForceMode mode) {
-    if (b.settings.isKinematic) return;
-    btRigidBody& rb = *b.rb;
-    switch (mode) {
-        case ForceMode::Force:
-            rb.applyTorque(ToBt(t));
-            break;
-        case ForceMode::Impulse:
-            rb.applyTorqueImpulse(ToBt(t));
-            break;
-        case ForceMode::Acceleration:
-            rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(t * kStep) * rb.getAngularFactor());
-            break;
-        case ForceMode::VelocityChange:
-            rb.setAngularVelocity(rb.getAngularVelocity() + ToBt(t) * rb.getAngularFactor());
-            break;
-    }
-    rb.activate(true);
-}
-
 }  // namespace engine::physics_detail

@@ -128,7 +128,6 @@ public:
     glm::vec3 AngularVelocity(const BodyState& b) const;
     void SetAngularVelocity(BodyState& b, glm::vec3 w);
     void AddForce(BodyState& b, glm::vec3 f, ForceMode mode);
-    void AddTorque(BodyState& b, glm::vec3 t, ForceMode mode);
 
     // Queries
     bool Raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance, uint32_t mask, bool triggers,
@@ -144,9 +143,6 @@ public:
     /// Whether the broadphase should pair these two objects at all.
     bool Pairs(const btCollisionObject* a, const btCollisionObject* b) const;
     ColliderState* Resolve(const btCollisionObject* o, int childIndex) const;
-
-    int BodyCount() const { return static_cast<int>(bodies_.size()); }
-    int ColliderCount() const { return static_cast<int>(colliders_.size()); }
 
 private:
     BodyState* FindBody(const Collider& c) const;

@@ -18,10 +18,6 @@ void PositionConstraint::SetSource(int index, ConstraintSource s) {
         sources[index] = std::move(s);
 }
 
-void PositionConstraint::RemoveSource(int index) {
-    if (index >= 0 && index < SourceCount()) sources.erase(sources.begin() + index);
-}
-
 void PositionConstraint::Apply() {
     if (!constraintActive || !IsActiveAndEnabled()) return;
     glm::vec3 sum(0);

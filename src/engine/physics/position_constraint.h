@@ -32,7 +32,6 @@ public:
     void AddSource(ConstraintSource s) { sources.push_back(std::move(s)); }
     /// Replaces source `index`, adding it when it is one past the end.
     void SetSource(int index, ConstraintSource s);
-    void RemoveSource(int index);
     /// Applies the constraint now (it also runs by itself after each frame's animation).
     void Apply();
 

@@ -45,10 +45,6 @@ void RigidBody::AddForce(glm::vec3 force, ForceMode mode) {
     if (state_) PhysicsWorld::Current()->AddForce(*state_, force, mode);
 }
 
-void RigidBody::AddTorque(glm::vec3 torque, ForceMode mode) {
-    if (state_) PhysicsWorld::Current()->AddTorque(*state_, torque, mode);
-}
-
 void RigidBody::MovePosition(glm::vec3 position) {
     if (state_)
         state_->movePosition = position;

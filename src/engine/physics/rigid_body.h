@@ -63,7 +63,6 @@ public:
     void SetAngularVelocity(glm::vec3 w);
 
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
     /// Kinematic bodies: moves there during the next step, carrying what stands on it. Others: a teleport.
     void MovePosition(glm::vec3 position);
     void MoveRotation(glm::quat rotation);

@@ -93,16 +93,4 @@ Color Material::GetColor(std::string_view n) const {
     return it == colors_.end() ? Color::Clear() : it->second;
 }
 
-void Material::SetTexture(std::string_view n, std::shared_ptr<Texture> v) {
-    if (Is(n, {"_MainTex", "_BaseMap"})) texture = std::move(v);
-}
-
-bool Material::HasProperty(std::string_view n) const {
-    return Is(n,
-              {"_Dissolve", "_DissolveAmount", "_DissolvePower", "_EdgeWidth", "_DissolveEdgeWidth",
-               "_DissolveEmissionThickness", "_NoiseScale", "_DissolveNoiseScale", "_Color", "_BaseColor", "_TintColor",
-               "_EdgeColor", "_DissolveEdgeColor", "_DissolveEmissionColor", "_MainTex", "_BaseMap"}) ||
-           floats_.count(n) || colors_.count(n);
-}
-
 }  // namespace engine::render

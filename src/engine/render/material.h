@@ -49,8 +49,6 @@ public:
     float GetFloat(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
     Color GetColor(std::string_view name) const;
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
-    bool HasProperty(std::string_view name) const;
 
 private:
     // Parameters that no effect of ours reads are kept, so that what is set reads back.

@@ -69,10 +69,4 @@ void Model::Build() {
     }
 }
 
-Object* Model::NodeObject(const std::string& nodeName) const {
-    if (!model) return nullptr;
-    const int i = model->FindNode(nodeName);
-    return i < 0 ? nullptr : nodes_[static_cast<size_t>(i)];
-}
-
 }  // namespace engine::render

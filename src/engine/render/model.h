@@ -24,8 +24,6 @@ public:
     void OnCreate() override;
     /// Builds the objects now (once); OnCreate calls it.
     void Build();
-    /// The object made for a node of the file, or null.
-    Object* NodeObject(const std::string& nodeName) const;
     const std::vector<Object*>& NodeObjects() const { return nodes_; }
 
 private:

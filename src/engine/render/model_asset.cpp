@@ -104,12 +104,6 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Model& m, int index,
 
 }  // namespace
 
-int ModelAsset::FindNode(const std::string& name) const {
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
 std::shared_ptr<ModelAsset> ModelAsset::LoadGlb(const std::string& fullPath) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model g;

@@ -42,8 +42,6 @@ struct ModelAsset {
 
     /// Reads a binary glTF file. Throws std::runtime_error with what is wrong.
     static std::shared_ptr<ModelAsset> LoadGlb(const std::string& fullPath);
-    /// The number of the first node of that name, or -1.
-    int FindNode(const std::string& name) const;
 };
 
 }  // namespace engine::render

@@ -198,9 +198,10 @@ void RenderSystem::Impl::Collect(Camera& cam, RenderStats& stats) {
         for (const DrawItem& d : scratch) add(d, b.Center());
     }
     AddShadows(cam, visible);
-    // Opaque: grouped by program, material and mesh to save state changes. Transparent: far first.
+    // Opaque: near first, so that the depth test spares the shading of what lies behind (the cost of a
+    // software rasteriser is in its fragments, not in state changes). Transparent: far first.
     std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-        if ((a.draw.bones != nullptr) != (b.draw.bones != nullptr)) return a.draw.bones == nullptr;
+        if (a.depth != b.depth) return a.depth < b.depth;
         if (a.draw.material != b.draw.material) return a.draw.material < b.draw.material;
         return a.draw.mesh < b.draw.mesh;
     });
@@ -260,11 +261,16 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
     const glm::vec3 ambient = settings ? glm::vec3(settings->ambient.Vec()) : glm::vec3(0.45f);
     gl::Program* current = nullptr;
     const Material* lastMat = nullptr;
-    gl::Program& rigid = gl::GetProgram(grade.on ? "standard_graded" : "standard");
-    gl::Program& skinned = gl::GetProgram(grade.on ? "standard_skinned_graded" : "standard_skinned");
+    const bool fog = settings && settings->fog;
+    const int fogMode = fog ? static_cast<int>(settings->fogMode) + 1 : 0;
+    // The four programs a frame may use, looked up once.
+    gl::Program* programs[2][2] = {};
     for (Item& it : items) {
         const DrawItem& d = it.draw;
-        gl::Program& p = d.bones ? skinned : rigid;
+        const bool dissolving = d.material->dissolve > 0;
+        gl::Program*& slot = programs[d.bones ? 1 : 0][dissolving ? 1 : 0];
+        if (!slot) slot = &gl::GetProgram(gl::StandardProgramName(d.bones != nullptr, fogMode, dissolving, grade.on));
+        gl::Program& p = *slot;
         if (&p != current) {
             current = &p;
             lastMat = nullptr;
@@ -274,8 +280,6 @@ void RenderSystem::Impl::DrawItems(std::vector<Item>& items, Camera& cam, Render
             glUniform3fv(p.Uniform("uLightDir"), 1, glm::value_ptr(lightDir));
             glUniform3fv(p.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
             glUniform3fv(p.Uniform("uAmbient"), 1, glm::value_ptr(ambient));
-            const bool fog = settings && settings->fog;
-            glUniform1i(p.Uniform("uFogMode"), fog ? static_cast<int>(settings->fogMode) + 1 : 0);
             if (fog) {
                 glUniform3fv(p.Uniform("uFogColor"), 1, glm::value_ptr(glm::vec3(settings->fogColor.Vec())));
                 glUniform3f(p.Uniform("uFog"), settings->fogStart, settings->fogEnd, settings->fogDensity);
@@ -437,36 +441,22 @@ void RenderSystem::RenderCamera(Camera& cam) {
     glScissor(vp.x, vp.y, vp.z, vp.w);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    // The background gradient, when there is one, is drawn after the opaque things at the far plane,
+    // so that only the pixels they leave uncovered are shaded.
+    const Color* top = nullptr;
+    const Color* bottom = nullptr;
     switch (cam.clear) {
         case ClearMode::Color:
             glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            if (im.grade.on) {
-                // The background takes the finishing look too, so the corners darken evenly.
-                gl::Program& p = gl::GetProgram("sky_graded");
-                p.Use();
-                im.SetGrade(p);
-                glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(cam.background.Vec()));
-                glUniform4fv(p.Uniform("uBottom"), 1, glm::value_ptr(cam.background.Vec()));
-                glDisable(GL_DEPTH_TEST);
-                glBindVertexArray(im.skyVao);
-                glDrawArrays(GL_TRIANGLES, 0, 3);
-                ++stats_.drawCalls;
-            }
+            // The background takes the finishing look too, so the corners darken evenly.
+            if (im.grade.on) top = bottom = &cam.background;
             break;
-        case ClearMode::Sky: {
+        case ClearMode::Sky:
             glClear(GL_DEPTH_BUFFER_BIT);
-            gl::Program& p = gl::GetProgram(im.grade.on ? "sky_graded" : "sky");
-            p.Use();
-            im.SetGrade(p);
-            glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(cam.skyTop.Vec()));
-            glUniform4fv(p.Uniform("uBottom"), 1, glm::value_ptr(cam.skyBottom.Vec()));
-            glDisable(GL_DEPTH_TEST);
-            glBindVertexArray(im.skyVao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats_.drawCalls;
+            top = &cam.skyTop;
+            bottom = &cam.skyBottom;
             break;
-        }
         case ClearMode::Depth:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -481,6 +471,19 @@ void RenderSystem::RenderCamera(Camera& cam) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     im.DrawItems(im.opaque, cam, stats_);
+    if (top) {
+        gl::Program& p = gl::GetProgram(im.grade.on ? "sky_graded" : "sky");
+        p.Use();
+        im.SetGrade(p);
+        glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(top->Vec()));
+        glUniform4fv(p.Uniform("uBottom"), 1, glm::value_ptr(bottom->Vec()));
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(im.skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        ++stats_.drawCalls;
+    }
     im.DrawItems(im.transparent, cam, stats_);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

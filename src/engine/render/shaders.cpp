@@ -109,7 +109,6 @@ uniform float uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform float uDissolve;
@@ -118,6 +117,7 @@ uniform float uEdgeWidth;
 uniform float uNoiseScale;
 out vec4 outColor;
 
+#ifdef DISSOLVE
 float Hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
@@ -130,28 +130,32 @@ float Noise(vec3 x) {
     return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
                mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
 }
+#endif
 
 void main() {
     vec4 c = uColor * texture(uTex, vUv);
     c *= mix(vec4(1.0), vColor, uVertexColors);
-    if (uDissolve > 0.0) {
-        float n = Noise(vLocal * uNoiseScale);
-        // Reaching 1 removes every fragment, whatever the noise gives.
-        if (n < uDissolve * 1.001) discard;
-        if (n < uDissolve + uEdgeWidth) c.rgb = mix(c.rgb, uEdgeColor.rgb, uEdgeColor.a);
-    }
+#ifdef DISSOLVE
+    float n = Noise(vLocal * uNoiseScale);
+    // Reaching 1 removes every fragment, whatever the noise gives.
+    if (n < uDissolve * 1.001) discard;
+    if (n < uDissolve + uEdgeWidth) c.rgb = mix(c.rgb, uEdgeColor.rgb, uEdgeColor.a);
+#endif
     if (uLit > 0.5) {
         float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
         c.rgb *= uAmbient + uLightColor * d;
     }
-    if (uFogMode != 0) {
-        float z = max(vDepth, 0.0);
-        float f;
-        if (uFogMode == 1) f = clamp((uFog.y - z) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFog.z * z);
-        else f = exp(-(uFog.z * z) * (uFog.z * z));
-        c.rgb = mix(uFogColor, c.rgb, f);
-    }
+#if FOG != 0
+    float z = max(vDepth, 0.0);
+#if FOG == 1
+    float f = clamp((uFog.y - z) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    float f = exp(-uFog.z * z);
+#else
+    float f = exp(-(uFog.z * z) * (uFog.z * z));
+#endif
+    c.rgb = mix(uFogColor, c.rgb, f);
+#endif
     c.rgb = Grade(c.rgb);
     outColor = c;
 }
@@ -183,17 +187,35 @@ std::string Header(const char* defines) { return fmt::format("#version 300 es\np
 
 }  // namespace
 
+std::string StandardProgramName(bool skinned, int fogMode, bool dissolve, bool graded) {
+    std::string name = skinned ? "standard_skinned" : "standard";
+    if (fogMode > 0) name += fmt::format("_fog{}", fogMode);
+    if (dissolve) name += "_dissolve";
+    if (graded) name += "_graded";
+    return name;
+}
+
 const ShaderSource& FindShaderSource(const std::string& name) {
     static const std::map<std::string, ShaderSource> sources = [] {
         std::map<std::string, ShaderSource> m;
         m["2d"] = {k2DVertex, k2DFragment};
         const std::string skinned = fmt::format("#define SKINNED\n#define BONES {}\n", kMaxBones);
         for (const char* suffix : {"", "_graded"}) {
-            const std::string fragment = Header(*suffix ? "#define GRADE\n" : "") + kGrade;
-            m[std::string("standard") + suffix] = {Header("") + kStandardVertex, fragment + kStandardFragment};
-            m[std::string("standard_skinned") + suffix] = {Header(skinned.c_str()) + kStandardVertex,
-                                                           fragment + kStandardFragment};
-            m[std::string("sky") + suffix] = {kSkyVertex, fragment + kSkyFragment};
+            const std::string grade = *suffix ? "#define GRADE\n" : "";
+            m[std::string("sky") + suffix] = {kSkyVertex, Header(grade.c_str()) + kGrade + kSkyFragment};
+            // The standard programs, one for each fog mode and with or without the dissolve: a software
+            // rasteriser runs every side of a branch, and a program that may discard loses the depth test
+            // before shading.
+            for (int fog = 0; fog <= 3; ++fog)
+                for (bool dissolve : {false, true}) {
+                    const std::string defines =
+                        grade + fmt::format("#define FOG {}\n", fog) + (dissolve ? "#define DISSOLVE\n" : "");
+                    const std::string fragment = Header(defines.c_str()) + kGrade + kStandardFragment;
+                    const std::string name = StandardProgramName(false, fog, dissolve, *suffix != 0);
+                    m[name] = {Header("") + kStandardVertex, fragment};
+                    m[StandardProgramName(true, fog, dissolve, *suffix != 0)] = {
+                        Header(skinned.c_str()) + kStandardVertex, fragment};
+                }
         }
         return m;
     }();

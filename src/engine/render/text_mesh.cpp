@@ -67,8 +67,6 @@ void TextMesh::Describe(engine::Type<TextMesh>& t) {
     t.Field("lineSpacing", &TextMesh::lineSpacing);
 }
 
-void TextMesh::SetDefaultFont(std::string contentPath) { g_defaultFont = std::move(contentPath); }
-
 void TextMesh::Rebuild() {
     const std::string path = font.empty() ? g_defaultFont : font;
     if (path.empty()) {

@@ -40,8 +40,6 @@ public:
     float lineSpacing = 1;
 
     static void Describe(engine::Type<TextMesh>& t);
-    /// The font used where none is named (a content path).
-    static void SetDefaultFont(std::string contentPath);
 
     Bounds WorldBounds() override;
     void Collect(std::vector<DrawItem>& out, const Camera& camera) override;

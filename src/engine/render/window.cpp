@@ -98,10 +98,6 @@ void Window::Swap() {
     Screen::SetSize(DrawableWidth(), DrawableHeight());
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(static_cast<SDL_Window*>(window_), title.c_str());
-}
-
 std::vector<uint8_t> ReadPixels(int x, int y, int width, int height) {
     std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     if (!gl::HasContext() || out.empty()) return out;

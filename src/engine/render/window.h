@@ -33,7 +33,6 @@ public:
     int DrawableHeight() const;
     /// Shows the frame; no wait for the display's refresh.
     void Swap();
-    void SetTitle(const std::string& title);
     /// The platform's window (an SDL_Window*), for the input and platform code.
     void* Handle() const { return window_; }
 

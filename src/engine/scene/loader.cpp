@@ -462,6 +462,8 @@ std::unique_ptr<Scene> SceneLoader::Build(const std::string& name, const std::st
         }
     }
     RunDeferred(deferred);
+    // The parsed files served this build; kept, they would hold several MiB for the whole run.
+    FileCache().clear();
     return scene;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
@@ -49,13 +50,6 @@ Object* Scene::Find(std::string_view path) const {
         if (Object* o = r->Find(path.substr(slash + 1))) return o;
     }
     return nullptr;
-}
-
-Object& Scene::CreateRoot(std::string name) {
-    auto o = std::make_unique<Object>(std::move(name));
-    Object& ref = *o;
-    Adopt(std::move(o));
-    return ref;
 }
 
 void Scene::Adopt(std::unique_ptr<Object> o) {
@@ -236,7 +230,10 @@ void World::ProcessLoads() {
             if (activated[i]->IsLoaded()) sceneLoaded.Raise(*activated[i], group[i]->mode_);
     }
     std::erase_if(ops_, [](const std::shared_ptr<AsyncOperation>& op) { return op->done_; });
+    const size_t before = scenes_.size();
     std::erase_if(scenes_, [](const std::unique_ptr<Scene>& s) { return s->unloading_; });
+    // What only the scenes that went used is let go: memory stays level over loads.
+    if (scenes_.size() != before) Assets::DropUnused();
 }
 
 void World::Activate(std::vector<Scene*> scenes) {

@@ -27,7 +27,6 @@ public:
     std::vector<Object*> Roots() const;
     /// The first root of that name, or the object at a path "Root/Child".
     Object* Find(std::string_view path) const;
-    Object& CreateRoot(std::string name);
     /// A level's one line that says what it is about, from its file.
     const std::string& Idea() const { return idea_; }
 

@@ -227,20 +227,6 @@ void Gui::EndArea() {
     if (S().stack.size() > 1) S().stack.pop_back();
 }
 
-void Gui::BeginHorizontal() {
-    State& s = S();
-    Stack& top = s.stack.back();
-    s.stack.push_back({top.area, top.x, top.y, true, 0});
-}
-
-void Gui::EndHorizontal() {
-    State& s = S();
-    if (s.stack.size() < 2 || !s.stack.back().horizontal) return;
-    const Stack row = s.stack.back();
-    s.stack.pop_back();
-    s.stack.back().y = row.y + row.rowHeight + spacing;
-}
-
 GuiRect Gui::Next(float width, float height) {
     State& s = S();
     Stack& top = s.stack.back();
@@ -255,7 +241,7 @@ GuiRect Gui::Next(float width, float height) {
     return r;
 }
 
-void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight) {
+void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight, bool fresh) {
     State& s = S();
     s.drawing = drawing;
     s.width = screenWidth;
@@ -265,8 +251,12 @@ void Gui::BeginFrame(bool drawing, int screenWidth, int screenHeight) {
     s.stack.clear();
     s.stack.push_back({{0, 0, float(screenWidth), float(screenHeight)}, 0, 0, false, 0});
     s.touches.clear();
-    for (const Touch& t : Input::Touches())
-        s.touches.push_back({t.fingerId, {t.position.x, float(screenHeight) - t.position.y}, t.phase});
+    for (const Touch& t : Input::Touches()) {
+        TouchPhase phase = t.phase;
+        if (!fresh && (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)) continue;
+        if (!fresh) phase = TouchPhase::Stationary;
+        s.touches.push_back({t.fingerId, {t.position.x, float(screenHeight) - t.position.y}, phase});
+    }
     // Any press takes the keyboard from the text field; a click on a field gives it back.
     for (const GuiTouch& t : s.touches)
         if (t.phase == TouchPhase::Began) s.keyboard = 0;

@@ -72,14 +72,14 @@ public:
     // ---- Stacked layout: controls placed one after another inside an area (the screen by default) ----
     static void BeginArea(GuiRect r);
     static void EndArea();
-    static void BeginHorizontal();
-    static void EndHorizontal();
     /// The next rectangle of the stack, `height` (or the row's height) tall.
     static GuiRect Next(float width, float height);
     static inline float spacing = 4;
 
     // ---- Called by the widgets' system ----
-    static void BeginFrame(bool drawing, int screenWidth, int screenHeight);
+    /// `fresh` false: the frame drawn again, whose touches were already met; a finger held stays held,
+    /// and none begins or ends.
+    static void BeginFrame(bool drawing, int screenWidth, int screenHeight, bool fresh = true);
     static void EndFrame();
 };
 

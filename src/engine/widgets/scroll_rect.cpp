@@ -147,19 +147,6 @@ void ScrollRect::OnAfterFrame(float) {
     lastPosition_ = c->anchoredPosition;
 }
 
-glm::vec2 ScrollRect::NormalizedPosition() {
-    RectTransform* c = content.Get();
-    RectTransform* view = View();
-    if (!c || !view) return glm::vec2(0);
-    const Rect b = ContentBounds(*c, *view, glm::vec2(0)), v = view->LocalRect();
-    glm::vec2 out(0);
-    for (int a = 0; a < 2; ++a) {
-        const float room = b.Size()[a] - v.Size()[a];
-        out[a] = room <= 0 ? 0 : (v.min[a] - b.min[a]) / room;
-    }
-    return out;
-}
-
 void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     RectTransform* c = content.Get();
     RectTransform* view = View();

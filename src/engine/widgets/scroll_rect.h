@@ -28,8 +28,6 @@ public:
     static void Describe(engine::Type<ScrollRect>& t);
 
     glm::vec2 Velocity() const { return velocity_; }
-    /// x: 0 shows the left end, 1 the right; y: 0 shows the bottom, 1 the top.
-    glm::vec2 NormalizedPosition();
     void SetNormalizedPosition(glm::vec2 p);
     void StopMovement() { velocity_ = glm::vec2(0); }
 

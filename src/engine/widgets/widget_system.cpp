@@ -329,7 +329,8 @@ void WidgetSystem::Draw(bool toScreen) {
     // is in the atlas before anything draws, and the panels' runs group like the canvases'.
     guiRecording_.Clear();
     if (toScreen) paint::Record(&guiRecording_);
-    Gui::BeginFrame(toScreen, width, height);
+    // Drawn again for a picture, the immediate pass sees no finger: a press already counted stays one.
+    Gui::BeginFrame(toScreen, width, height, !Engine::Current().Redrawing());
     Engine::Current().world().ForEachActive("OnImmediateDraw", [](Component& c) { c.OnImmediateDraw(); });
     Gui::EndFrame();
     paint::Record(nullptr);

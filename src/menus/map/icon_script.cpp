@@ -7,10 +7,11 @@
 
 namespace {
 
+// Also on the icons of the pages not shown now: each pops in when its page is turned to (set only on
+// the active ones, the later chapters' icons stayed hidden for good).
 void SetFade(const engine::Ref<LevelScript>& icon, bool on) {
     if (!icon) return;
-    auto* a = icon->object().GetInChildren<engine::Animator>();
-    if (a && a->IsActiveAndEnabled()) a->SetBool("Fade", on);
+    if (auto* a = icon->object().GetInChildren<engine::Animator>(true)) a->SetBool("Fade", on);
 }
 
 }  // namespace
