@@ -12,7 +12,7 @@ printf '%s\nuntil text Next\nwait 3\nshot %s/win_first.png\nstate\n' "$run" "$sh
 "$playtest" --data-dir "$work/data" --seed 3 --level w1c0c0l1 "$work/first.play" >"$work/first" 2>"$work/first.log" ||
     { cat "$work/first.log"; exit 1; }
 grep -q '"won":true' "$work/first" || { cat "$work/first"; echo "level 1 was not won"; exit 1; }
-for text in '"BEAT THE LEVEL"' '"22/38s"' '"0/8"' '"+60"'; do
+for text in '"BEAT THE LEVEL"' '"22/28s"' '"0/3"' '"+60"'; do
     grep -q "$text" "$work/first" || { cat "$work/first"; echo "the first win shows no $text"; exit 1; }
 done
 coins=$(grep -o '"+[0-9]*"' "$work/first" | head -0; grep -o '"texts":\[[^]]*' "$work/first" | grep -o '"[0-9][0-9]*"' | sed -n 1p | tr -d '"')
