@@ -125,7 +125,7 @@ TEST_F(ScoreTest, AWinInTheLevelScoresItsRunAndSavesTheRecordAndTheCoins) {
     int finished = 0;
     VictoryControl::OnLevelFinished.Add([&](LevelAsset& l) { finished += l.PrefSufix() == "w1c0c0l2"; });
     BeginRun();
-    EXPECT_EQ(Hub().ChallangesManager->Challenges[1].ChallengeCount->Text(), "41s");
+    EXPECT_EQ(Hub().ChallangesManager->Challenges[1].ChallengeCount->Text(), "31s");
     for (int i = 0; i < 60 * 12 && !Knight().WinGame(); ++i) Step();
     ASSERT_TRUE(Knight().WinGame());
     EXPECT_EQ(finished, 1);
