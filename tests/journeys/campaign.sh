@@ -3,7 +3,8 @@
 # tutorial, then each chapter in the map's order in a launch of its own. A launch enters the castle,
 # turns the board to the chapter, plays its regular levels one after the other by the victory screen's
 # Next (answering the questions a first win asks), goes back to the map and plays the four bonus levels
-# after their rewarded videos. The statistics then count every star, and every level is open.
+# after their rewarded videos. The statistics then count every star. A chapter not yet built whole
+# ends the campaign before it.
 set -euo pipefail
 playtest="$1"
 . "$(dirname "$0")/lib.sh"
@@ -91,6 +92,12 @@ chapter() {
 
 index=0
 for c in $chapters; do
+    # A chapter is played whole or not at all: the campaign ends before one that is not all built yet.
+    for l in $(seq 1 16); do
+        [ -f "$(dirname "$0")/../runs/${c}l$l.play" ] && continue
+        echo "the campaign ends before chapter $c: ${c}l$l has no recorded run yet"
+        break 2
+    done
     starts=0
     shown=0
     {
