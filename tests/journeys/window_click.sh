@@ -19,12 +19,15 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || { echo "no window"; cat "$work/log"; exit 1; }
-sleep 2
-# The button stands at the panel's foot, top left of the screen.
-xdotool mousemove --window "$window" 272 224 click 1
-for _ in $(seq 50); do
-    grep -q "The runner starts again." "$work/log" && break
-    sleep 0.1
+# The button stands at the panel's foot, top left of the screen. A busy machine may still be building
+# the scene when the window shows: click again every second until the runner answers, for up to 30 s.
+for _ in $(seq 30); do
+    sleep 1
+    xdotool mousemove --window "$window" 272 224 click 1
+    for _ in $(seq 10); do
+        grep -q "The runner starts again." "$work/log" && break 2
+        sleep 0.1
+    done
 done
 kill -TERM "$game_pid"
 wait "$game_pid"
