@@ -20,6 +20,8 @@ asked_sixth=0
 # A level from its start button to its victory screen, by its recorded run.
 level() {
     echo "until scene $1"
+    # A character's first level introduces him.
+    case "$1" in w1c1c0l1 | w1c2c0l1 | w1c3c0l1) printf 'until text This is the\nwait 1\ntap Main\n' ;; esac
     echo "until text Tap to run"
     recorded_run "$1" | grep -v '^until text Rate Us!*$\|^tap CloseButton$'
     wins=$((wins + 1))
