@@ -80,7 +80,7 @@ bool Game::Start() {
     const uint64_t seed = options_.seedGiven
                               ? options_.seed
                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::Random::Seed(seed);
+    engine::Random::Seed(seed, options_.seedGiven);
 
     engine_ = std::make_unique<engine::Engine>(clock_);
     RegisterTypes();

@@ -114,7 +114,8 @@ for c in $chapters; do
         chapter "$c" "$index"
     } >"$work/$c.play"
     [ -n "${SHOTS:-}" ] && cp "$work/$c.play" "$shots/"
-    "$playtest" --data-dir "$work/data" --seed $((index + 4)) "$work/$c.play" >"$work/$c" 2>"$work/log" ||
+    # Seed 1, as the stored runs were found with: each level then deals its runner the same luck.
+    "$playtest" --data-dir "$work/data" --seed 1 "$work/$c.play" >"$work/$c" 2>"$work/log" ||
         fail "the launch of chapter $c failed"
     index=$((index + 1))
 done

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/loader.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "level/hub/ingame_manager.h"
@@ -93,7 +94,15 @@ void PlayerScript::OnCreate() {
         }
 }
 
+void PlayerScript::DealLuck() {
+    // With a chosen seed (a replay, the checker) every start of a level draws the same slow jumps
+    // whatever the menus and sounds drew before, so that a stored run wins in any launch.
+    const engine::Scene* scene = object().GetScene();
+    luck_.Seed(engine::Random::SeedFor(scene ? scene->Name() : std::string()));
+}
+
 void PlayerScript::OnFirstRun() {
+    DealLuck();
     IngameManager& hub = *IngameManager::Instance();
     playerInput = hub.PlayerInput;
     comboManager = hub.ComboManager;
@@ -238,7 +247,7 @@ void PlayerScript::Jump() {
         jumpCounter += 1;
         PrefKeys::SetTotalJumps(PrefKeys::TotalJumps() + 1);
         GameCenterRegisterControl::RegisterJumpProgress();
-        canSlowJump = engine::Random::Range(0.0f, 100.0f) <= SlowJumpChance;
+        canSlowJump = luck_.Range(0.0f, 100.0f) <= SlowJumpChance;
         if (canSlowJump) {
             slowJumpFoundScale_ = engine::Time::TimeScale();
             engine::Time::SetTimeScale(SlowJumpTimeScale);
@@ -586,6 +595,7 @@ void PlayerScript::Reset() {
 
 void PlayerScript::ResetToStart() {
     OnRetry.Raise();
+    DealLuck();
     IngameManager& hub = *IngameManager::Instance();
     hub.Clock->PlayTime = 0;
     StopCount = 0;

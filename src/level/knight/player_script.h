@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -90,6 +91,8 @@ public:
     bool CanDoubleJump = false;
     int jumpCounter = 0;
     bool canSlowJump = true;
+    /// Whose jumps go slow: drawn from his own stream, dealt afresh at each start of the level.
+    engine::RandomStream luck_;
     bool ShieldActive = false;
     bool invulnerable = false;
     bool isHit = false;
@@ -128,6 +131,7 @@ public:
     void EndDeath();
     void Reset();
     void ResetToStart();
+    void DealLuck();
     void ResetToCheckpoint();
     engine::Routine Invunerable(float seconds);
 
