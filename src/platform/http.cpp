@@ -55,13 +55,19 @@ struct State {
 
 // Made once and never destroyed, so that nothing is torn down while the process exits.
 State& S() {
-    static State* state = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        auto* s = new State;
-        s->multi = curl_multi_init();
-        return s;
-    }();
+    static State* state = new State;
     return *state;
+}
+
+// The transfer library and its secure-connection libraries wake on the first request for the web:
+// a game that asks only the device never pays their memory.
+CURLM* Multi() {
+    State& s = S();
+    if (!s.multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        s.multi = curl_multi_init();
+    }
+    return s.multi;
 }
 
 HttpResult Failed(HttpFailure failure, const std::string& url, const std::string& why, long status = 0) {
@@ -163,6 +169,8 @@ void Finish(std::unique_ptr<Request> r, HttpResult result) {
 }
 
 bool StartTransfer(Request& r) {
+    CURLM* multi = Multi();
+    if (!multi) return false;
     CURL* e = curl_easy_init();
     if (!e) return false;
     r.easy = e;
@@ -184,7 +192,7 @@ bool StartTransfer(Request& r) {
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorText);
-    if (curl_multi_add_handle(S().multi, e) != CURLM_OK) {
+    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
         curl_easy_cleanup(e);
         r.easy = nullptr;
         return false;
@@ -266,7 +274,7 @@ void Http::Poll() {
         }
     }
     // Only transfers are left running now.
-    if (!s.running.empty()) {
+    if (!s.running.empty() && s.multi) {
         int still = 0;
         curl_multi_perform(s.multi, &still);
         int left = 0;

@@ -88,6 +88,21 @@ TEST_F(RenderTest, RenderTexturePngRoundTripKeepsPixelsAndOrientation) {
     std::filesystem::remove(path);
 }
 
+TEST_F(RenderTest, APictureIsReadAtItsFirstDrawAndOneSpoiledMeanwhileDrawsNothing) {
+    const std::string path = ::testing::TempDir() + "render_spoiled.png";
+    ASSERT_TRUE(SavePng(path, 4, 4, std::vector<uint8_t>(64, 200)));
+    auto late = Texture::LoadPng(path);
+    EXPECT_EQ(late->Width(), 4);
+    {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << "not a picture";
+    }
+    EXPECT_EQ(late->Id(), 0u);
+    EXPECT_EQ(late->Id(), 0u);  // read once only
+    EXPECT_THROW(Texture::LoadPng(path), std::runtime_error);
+    std::filesystem::remove(path);
+}
+
 TEST_F(RenderTest, SpriteReadsItsSettingsBesideThePng) {
     auto sprite = engine::Assets::Load<Sprite>("render/panel.png");
     ASSERT_NE(sprite, nullptr);

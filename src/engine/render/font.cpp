@@ -44,9 +44,9 @@ struct Font::Impl {
     };
     std::unordered_map<uint64_t, Place> places;
 
-    // The atlas on the CPU: RGBA, rows from the bottom up, white with the glyphs in alpha.
+    // The atlas on the CPU: a byte of coverage a pixel, rows from the bottom up.
     int height = 256;
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(kAtlasWidth) * 256 * 4, 0);
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(kAtlasWidth) * 256, 0);
     int shelfX = kPad, shelfY = kPad, shelfH = 0;
     int dirtyMin = INT32_MAX, dirtyMax = -1;
 
@@ -80,7 +80,7 @@ struct Font::Impl {
             dirtyMax = height - 1;
             return;
         }
-        pixels.resize(size_t(kAtlasWidth) * next * 4, 0);
+        pixels.resize(size_t(kAtlasWidth) * next, 0);
         height = next;
         for (auto& [key, g] : glyphs) {
             const Place& p = places[key];
@@ -144,11 +144,7 @@ const Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize, bool bold) {
             // Bitmap rows run top down; the atlas runs bottom up.
             for (int r = 0; r < h; ++r) {
                 const uint8_t* src = bm.buffer + r * bm.pitch;
-                uint8_t* dst = &m.pixels[(size_t(p.y + h - 1 - r) * kAtlasWidth + p.x) * 4];
-                for (int c = 0; c < w; ++c) {
-                    dst[c * 4 + 0] = dst[c * 4 + 1] = dst[c * 4 + 2] = 255;
-                    dst[c * 4 + 3] = src[c];
-                }
+                std::memcpy(&m.pixels[size_t(p.y + h - 1 - r) * kAtlasWidth + p.x], src, size_t(w));
             }
             m.dirtyMin = std::min(m.dirtyMin, p.y);
             m.dirtyMax = std::max(m.dirtyMax, p.y + h - 1);
@@ -193,7 +189,7 @@ const Texture* Font::Atlas() const {
     if (!m.texture || m.textureHeight != m.height) {
         if (m.texture) m.retired.push_back(m.texture);
         m.generation = gl::Generation();
-        m.texture = Texture::FromPixels(kAtlasWidth, m.height, m.pixels.data(), true, false);
+        m.texture = Texture::FromCoverage(kAtlasWidth, m.height, m.pixels.data(), true);
         m.textureHeight = m.height;
     } else if (m.dirtyMax >= m.dirtyMin) {
         // From the bottom row up to the highest new glyph: an upload starting above row 0 spoiled the

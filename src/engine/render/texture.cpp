@@ -11,7 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/scene/codec.h"
 #include "engine/scene/type.h"
@@ -27,39 +29,81 @@ std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool smooth, bool mipmaps) {
-    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
-    std::shared_ptr<Texture> t(new Texture());
-    t->width_ = width;
-    t->height_ = height;
-    t->generation_ = gl::Generation();
+namespace {
+// A new GL texture of the current context, its filtering set.
+GLuint MakeTexture(GLint internalFormat, GLenum format, int width, int height, const uint8_t* pixels, bool smooth,
+                   bool mipmaps) {
     GLuint id = 0;
     glGenTextures(1, &id);
-    t->id_ = id;
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    if (mipmaps && rgba) {
+    if (mipmaps && pixels) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     }
+    return id;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool smooth, bool mipmaps) {
+    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->generation_ = gl::Generation();
+    t->id_ = MakeTexture(GL_RGBA8, GL_RGBA, width, height, rgba, smooth, mipmaps);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromCoverage(int width, int height, const uint8_t* alpha, bool smooth) {
+    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->generation_ = gl::Generation();
+    t->coverage_ = true;
+    t->id_ = MakeTexture(GL_R8, GL_RED, width, height, alpha, smooth, false);
+    // Sampled as white with the coverage in alpha, as the shaders expect of any picture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     return t;
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n))
+        throw std::runtime_error(fmt::format("cannot read image '{}': {}", path, stbi_failure_reason()));
+    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = w;
+    t->height_ = h;
+    t->path_ = path;
+    return t;
+}
+
+void Texture::Upload() const {
+    const std::string path = std::exchange(path_, std::string());  // one try only
+    int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!data) throw std::runtime_error(fmt::format("cannot read image '{}': {}", path, stbi_failure_reason()));
+    if (!data || w != width_ || h != height_) {
+        Error("cannot read image '{}': {}", path, data ? "its size changed" : stbi_failure_reason());
+        stbi_image_free(data);
+        return;
+    }
     // Files store the top row first; GL wants the bottom one.
     std::vector<uint8_t> flipped = FlipRows(w, h, data);
     stbi_image_free(data);
-    return FromPixels(w, h, flipped.data(), true, false);
+    generation_ = gl::Generation();
+    id_ = MakeTexture(GL_RGBA8, GL_RGBA, w, h, flipped.data(), true, false);
 }
 
 Texture::~Texture() {
@@ -69,10 +113,10 @@ Texture::~Texture() {
     }
 }
 
-void Texture::Update(int x, int y, int w, int h, const uint8_t* rgba) {
-    glBindTexture(GL_TEXTURE_2D, id_);
+void Texture::Update(int x, int y, int w, int h, const uint8_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, coverage_ ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {

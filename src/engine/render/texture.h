@@ -14,20 +14,32 @@ public:
     /// RGBA8 pixels, rows from the bottom up (as GL reads them).
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, bool smooth = true,
                                                bool mipmaps = false);
-    /// Loads a PNG file; the asset loader for textures uses it. Throws std::runtime_error.
+    /// One byte a pixel of coverage, read as white with that alpha (lettering): a quarter of RGBA's memory.
+    static std::shared_ptr<Texture> FromCoverage(int width, int height, const uint8_t* alpha, bool smooth = true);
+    /// A PNG file; the asset loader for textures uses it. Its size is read now, its pixels when it is first
+    /// drawn, so that pictures of windows never opened take no memory. Throws std::runtime_error when the
+    /// file is not a picture.
     static std::shared_ptr<Texture> LoadPng(const std::string& path);
     ~Texture();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    unsigned Id() const { return id_; }
-    void Update(int x, int y, int w, int h, const uint8_t* rgba);
+    /// The GL name; a picture not yet read is read and uploaded now (0 if its pixels cannot be read).
+    unsigned Id() const {
+        if (!id_ && !path_.empty()) Upload();
+        return id_;
+    }
+    /// New pixels for a rectangle, in the texture's own format (RGBA8, or one byte of coverage).
+    void Update(int x, int y, int w, int h, const uint8_t* pixels);
 
 private:
     Texture() = default;
+    void Upload() const;
     int width_ = 0, height_ = 0;
-    unsigned id_ = 0;
-    uint32_t generation_ = 0;  // the GL context it belongs to
+    mutable unsigned id_ = 0;
+    mutable uint32_t generation_ = 0;  // the GL context it belongs to
+    bool coverage_ = false;
+    mutable std::string path_;  // a picture still to be read at its first use
 };
 
 /// A sprite asset: "sprites/shield.png", with an optional "sprites/shield.yaml" beside it giving
