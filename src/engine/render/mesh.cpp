@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <glm/geometric.hpp>
 
 #include "engine/render/gl.h"
@@ -96,12 +98,43 @@ std::shared_ptr<Mesh> Mesh::Quad(glm::vec2 size, Color color) {
 }
 
 namespace {
-struct PackedVertex {
+// On the GPU a vertex keeps its colour in four bytes, and only a skinned one carries bones: a static
+// vertex is 36 bytes where the arrays hold 80.
+struct StaticVertex {
     glm::vec3 position, normal;
-    glm::vec4 color;
+    uint8_t color[4];
     glm::vec2 uv;
-    glm::vec4 joints, weights;
 };
+struct SkinnedVertex {
+    StaticVertex base;
+    uint8_t joints[4];
+    glm::vec4 weights;
+};
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+void Pack(const Mesh& m, size_t i, StaticVertex& v) {
+    v.position = m.positions[i];
+    v.normal = i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0);
+    const glm::vec4 c = i < m.colors.size() ? m.colors[i] : glm::vec4(1);
+    for (int k = 0; k < 4; ++k) v.color[k] = Byte(c[k]);
+    v.uv = i < m.uvs.size() ? m.uvs[i] : glm::vec2(0);
+}
+
+template <typename V>
+void Attrib(int loc, int n, GLenum type, bool normalized, size_t offset) {
+    glEnableVertexAttribArray(static_cast<GLuint>(loc));
+    glVertexAttribPointer(static_cast<GLuint>(loc), n, type, normalized ? GL_TRUE : GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offset));
+}
+
+template <typename V>
+void StaticAttribs(size_t base) {
+    Attrib<V>(gl::kPosition, 3, GL_FLOAT, false, base + offsetof(StaticVertex, position));
+    Attrib<V>(gl::kNormal, 3, GL_FLOAT, false, base + offsetof(StaticVertex, normal));
+    Attrib<V>(gl::kColor, 4, GL_UNSIGNED_BYTE, true, base + offsetof(StaticVertex, color));
+    Attrib<V>(gl::kUv, 2, GL_FLOAT, false, base + offsetof(StaticVertex, uv));
+}
 }  // namespace
 
 void Mesh::Bind() {
@@ -114,41 +147,51 @@ void Mesh::Bind() {
         ibo_ = b[1];
         generation_ = gl::Generation();
         dirty_ = true;
-        glBindVertexArray(a);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        const GLsizei stride = sizeof(PackedVertex);
-        auto attrib = [&](int loc, int n, size_t offset) {
-            glEnableVertexAttribArray(static_cast<GLuint>(loc));
-            glVertexAttribPointer(static_cast<GLuint>(loc), n, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offset));
-        };
-        attrib(gl::kPosition, 3, offsetof(PackedVertex, position));
-        attrib(gl::kNormal, 3, offsetof(PackedVertex, normal));
-        attrib(gl::kColor, 4, offsetof(PackedVertex, color));
-        attrib(gl::kUv, 2, offsetof(PackedVertex, uv));
-        attrib(gl::kJoints, 4, offsetof(PackedVertex, joints));
-        attrib(gl::kWeights, 4, offsetof(PackedVertex, weights));
-    } else {
-        glBindVertexArray(vao_);
     }
+    glBindVertexArray(vao_);
     if (!dirty_) return;
-    std::vector<PackedVertex> packed(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        PackedVertex& v = packed[i];
-        v.position = positions[i];
-        v.normal = i < normals.size() ? normals[i] : glm::vec3(0, 1, 0);
-        v.color = i < colors.size() ? colors[i] : glm::vec4(1);
-        v.uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
-        v.joints = i < joints.size() ? joints[i] : glm::vec4(0);
-        v.weights = i < weights.size() ? weights[i] : glm::vec4(1, 0, 0, 0);
-    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),
-                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    if (IsSkinned()) {
+        std::vector<SkinnedVertex> packed(positions.size());
+        for (size_t i = 0; i < positions.size(); ++i) {
+            SkinnedVertex& v = packed[i];
+            Pack(*this, i, v.base);
+            const glm::vec4 j = i < joints.size() ? joints[i] : glm::vec4(0);
+            for (int k = 0; k < 4; ++k) v.joints[k] = static_cast<uint8_t>(std::clamp(j[k], 0.0f, 255.0f));
+            v.weights = i < weights.size() ? weights[i] : glm::vec4(1, 0, 0, 0);
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(SkinnedVertex)), packed.data(),
+                     GL_STATIC_DRAW);
+        StaticAttribs<SkinnedVertex>(offsetof(SkinnedVertex, base));
+        Attrib<SkinnedVertex>(gl::kJoints, 4, GL_UNSIGNED_BYTE, false, offsetof(SkinnedVertex, joints));
+        Attrib<SkinnedVertex>(gl::kWeights, 4, GL_FLOAT, false, offsetof(SkinnedVertex, weights));
+    } else {
+        std::vector<StaticVertex> packed(positions.size());
+        for (size_t i = 0; i < positions.size(); ++i) Pack(*this, i, packed[i]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(StaticVertex)), packed.data(),
+                     GL_STATIC_DRAW);
+        StaticAttribs<StaticVertex>(0);
+        // No bones: a skinned program drawing it reads the first bone at full weight.
+        glDisableVertexAttribArray(gl::kJoints);
+        glDisableVertexAttribArray(gl::kWeights);
+        glVertexAttrib4f(gl::kJoints, 0, 0, 0, 0);
+        glVertexAttrib4f(gl::kWeights, 1, 0, 0, 0);
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     dirty_ = false;
+    if (!keepArrays) {
+        // Drawn only: the GPU copy is the mesh now. The index count stays for drawing.
+        if (subMeshes.empty()) subMeshes.push_back({0, static_cast<uint32_t>(indices.size())});
+        std::vector<glm::vec3>().swap(positions);
+        std::vector<glm::vec3>().swap(normals);
+        std::vector<glm::vec4>().swap(colors);
+        std::vector<glm::vec2>().swap(uvs);
+        std::vector<glm::vec4>().swap(joints);
+        std::vector<glm::vec4>().swap(weights);
+        std::vector<uint32_t>().swap(indices);
+    }
 }
 
 }  // namespace engine::render

@@ -47,6 +47,9 @@ public:
     /// One material each; empty means a single one over every index.
     std::vector<SubMesh> subMeshes;
     Bounds bounds;
+    /// False for a mesh that is only drawn: its arrays are let go once uploaded, and it is made again
+    /// from its sources (with a new GL context too) rather than changed.
+    bool keepArrays = true;
 
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int i) const;

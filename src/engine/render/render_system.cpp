@@ -67,6 +67,7 @@ bool Batchable(Renderer* r) {
 struct RenderSystem::Impl {
     std::vector<Batch> batches;
     uint64_t batchedVersion = ~0ull, batchedTransforms = 0;
+    uint32_t batchedGeneration = 0;
     std::vector<Renderer*> batched;
     std::vector<Item> opaque, transparent;
     std::vector<DrawItem> scratch;
@@ -107,9 +108,13 @@ void RenderSystem::Impl::RebuildBatches() {
         if (Batchable(r))
             transforms = transforms * 1099511628211ull + r->transform().Version() * 33 +
                          static_cast<uint64_t>(r->object().Layer()) + 1;
-    if (batchedVersion == Renderer::ListVersion() && transforms == batchedTransforms) return;
+    // A batch keeps only its GPU copy, so a new GL context makes them all again.
+    if (batchedVersion == Renderer::ListVersion() && transforms == batchedTransforms &&
+        batchedGeneration == gl::Generation())
+        return;
     batchedVersion = Renderer::ListVersion();
     batchedTransforms = transforms;
+    batchedGeneration = gl::Generation();
     batches.clear();
     batched.clear();
     std::map<std::tuple<Material*, int, int>, size_t> index;
@@ -161,6 +166,7 @@ void RenderSystem::Impl::RebuildBatches() {
     }
     for (auto& b : batches) {
         b.mesh->RecalculateBounds();
+        b.mesh->keepArrays = false;
         b.mesh->MarkChanged();
     }
     std::sort(batched.begin(), batched.end());
