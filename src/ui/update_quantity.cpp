@@ -6,6 +6,7 @@
 #include "core/player_prefs.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "menus/characters/character_change.h"
 #include "ui/animations.h"
 
 void UpdateQuantity::Describe(engine::Type<UpdateQuantity>& t) {
@@ -44,8 +45,17 @@ void UpdateQuantity::OnCreate() {
         case Products::PowerTeleport:
             UpdateValue = [] { return int64_t(InventoryScript::teleport); };
             break;
-        // The character counter needs the character choice's active index, which joins with that screen.
+        // The active character's picture; its identity counts as the value, so a change of character
+        // is a change the counter sees.
         case Products::Character:
+            if (!charImg) charImg = object().Get<engine::widgets::Image>();
+            UpdateValue = [this]() -> int64_t {
+                const int index = CharacterChange::ActiveCharIndex();
+                if (index < 0 || index >= static_cast<int>(chars.size())) return 0;
+                const auto& picture = chars[static_cast<size_t>(index)];
+                if (charImg) charImg->SetSprite(picture);
+                return static_cast<int64_t>(reinterpret_cast<intptr_t>(picture.get()));
+            };
             break;
         default:
             engine::Error("{}: Missing update type!", Path());

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/player_prefs.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -32,6 +33,31 @@ TEST(GameTest, TheServicesArePresentWhateverSceneTheGameStartsIn) {
             found = found || root->Find(std::string("Services/") + service) || root->Find(service);
         EXPECT_TRUE(found) << service;
     }
+    game.Close();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameTest, SendingTheGameToTheBackgroundSavesTheStore) {
+    char dir[] = "/tmp/brackenholt-game-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
+    app::Options options;
+    options.dataDir = dir;
+    options.scene = "Demo";
+    options.seedGiven = true;
+    engine::ManualClock clock;
+    app::Game game(options, clock, app::Game::Display::Offscreen);
+    ASSERT_TRUE(game.Start());
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(1.0 / 30);
+        game.Frame(false);
+    }
+    Ledgerwick::PlayerPrefs::SetInt("totalJumps", 41);
+    const std::filesystem::path save = Ledgerwick::PlayerPrefs::FileName();
+    std::filesystem::remove(save);
+    game.Engine().SetPaused(true);
+    EXPECT_TRUE(std::filesystem::exists(save));  // written on the way to the background, not at closing
+    game.Engine().SetPaused(false);
     game.Close();
     std::filesystem::remove_all(dir);
 }

@@ -1,3 +1,4 @@
+#include "menus/characters/character_change.h"
 #include "ui/close_by_time.h"
 #include "ui/curve_animation.h"
 #include "ui/hint.h"
@@ -197,6 +198,27 @@ TEST_F(WidgetsTest, CounterWithoutPollingChangesOnlyWhenAsked) {
     q2.UpdateNow();
     EXPECT_EQ(label2.Text(), "5");
     (void)label;
+}
+
+TEST_F(WidgetsTest, CharacterCounterShowsThePictureOfTheActiveCharacter) {
+    CharacterChange::SetActiveChar(Knight);
+    engine::Object& o = Make("Portrait");
+    o.SetActive(false);
+    auto& image = o.Add<engine::widgets::Image>();
+    auto& q = o.Add<UpdateQuantity>();
+    q.qtdToUpdate = UpdateQuantity::Products::Character;
+    for (int c = Knight; c <= ChubbyKnight; ++c) q.chars.push_back(std::make_shared<engine::render::Sprite>());
+    o.SetActive(true);
+    EXPECT_EQ(image.sprite, q.chars[Knight]);
+    CharacterChange::SetActiveChar(IronJester);
+    float peak = 0;
+    for (int i = 0; i < 75; ++i) {
+        Step();
+        peak = std::max(peak, o.transform().LocalScale().x);
+    }
+    EXPECT_EQ(image.sprite, q.chars[IronJester]);
+    EXPECT_NEAR(peak, 1.1f, 1e-3f);  // a change of character pulses like any other change
+    CharacterChange::SetActiveChar(Knight);
 }
 
 TEST_F(WidgetsTest, CloseByTimeHidesAfterItsWaitAndCancelsWhenHiddenEarlier) {
