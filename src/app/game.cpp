@@ -131,8 +131,14 @@ void Game::ChooseLevel(const std::string& key) {
         return;
     }
     WorldDatabase::SetCurrentLevel(found);
-    // A save that has chosen no character yet plays the one the level needs.
-    if (!Ledgerwick::PlayerPrefs::HasKey("Character")) PrefKeys::SetActiveCharacter(found->RequiredCharacter());
+    // A save that has chosen no character yet plays the one the level needs, as a player who came to the
+    // level through the chapters would: he has met the character's introduction on the character's first
+    // level, and only there is it shown. (It holds the game a moment, which moves the traps' rhythm
+    // against the run's start.)
+    if (!Ledgerwick::PlayerPrefs::HasKey("Character")) {
+        PrefKeys::SetActiveCharacter(found->RequiredCharacter());
+        if (found->ParentChapter() != 0 || found->Id() != 1) PrefKeys::SetCharacterFirstUse(false);
+    }
 }
 
 void Game::Frame(bool draw) { engine_->Frame(draw); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/player_prefs.h"
+#include "core/pref_keys.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -61,6 +62,38 @@ TEST(GameTest, SendingTheGameToTheBackgroundSavesTheStore) {
     game.Close();
     std::filesystem::remove_all(dir);
 }
+
+// A level started on a new save plays its character, introduced already unless this is his very first
+// level. (The save store lives once per process, so each case is a test of its own.)
+struct LevelStart {
+    const char* level;
+    int character;
+    bool introduction;
+};
+class LevelStartTest : public ::testing::TestWithParam<LevelStart> {};
+
+TEST_P(LevelStartTest, IsPlayedAsThroughTheChapters) {
+    const LevelStart c = GetParam();
+    char dir[] = "/tmp/brackenholt-game-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
+    app::Options options;
+    options.dataDir = dir;
+    options.level = c.level;
+    options.seedGiven = true;
+    engine::ManualClock clock;
+    app::Game game(options, clock, app::Game::Display::Offscreen);
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(PrefKeys::ActiveCharacter(), c.character);
+    EXPECT_EQ(PrefKeys::CharacterFirstUse(), c.introduction);
+    game.Close();
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
+                         ::testing::Values(LevelStart{"w1c1c0l3", 1, false}, LevelStart{"w1c1c0l1", 1, true},
+                                           LevelStart{"w1c3c0l9", 3, false}),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
 
