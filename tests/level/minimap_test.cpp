@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/character_database.h"
+#include "engine/animation/register.h"
 #include "engine/widgets/rect_transform.h"
 #include "hud_fixture.h"
 
@@ -39,6 +41,34 @@ TEST_F(MinimapTest, TheKnightsIconRunsFromTheStartToTheEndOfTheStrip) {
         EXPECT_NEAR(X(map->knight->object()), at * width, 0.01f) << x;
     }
 }
+
+// The character played, and the face the icon shows: the Chubby Knight has none of his own on the
+// strip and runs as the Knight.
+class MinimapFaceTest : public MinimapTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        MinimapTest::SetUp();
+        engine::InstallAnimation(eng);  // the faces are the icon's animation
+    }
+};
+
+TEST_P(MinimapFaceTest, TheIconShowsTheFaceOfTheCharacterPlayed) {
+    const auto [character, face] = GetParam();
+    const CharacterAsset* asset = CharacterDatabase::GetAsset(character);
+    ASSERT_NE(asset, nullptr);
+    CharacterDatabase::SetCurrentCharacter(*asset);
+    Build({});
+    Step();
+    for (int i = 0; i < 4; ++i) {
+        const engine::Object* f = map->knight->object().Find("Face" + std::to_string(i));
+        ASSERT_NE(f, nullptr) << i;
+        EXPECT_EQ(f->ActiveSelf(), i == face) << "face " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, MinimapFaceTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3},
+                                           std::pair{4, 0}));
 
 TEST_F(MinimapTest, EveryCheckpointGetsASignAndCopiesAreMadeWhenTheyRunOut) {
     Build({20, 35, 60, 85, 100});

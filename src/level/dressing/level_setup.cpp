@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/sound_manager.h"
 #include "core/world_database.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -76,6 +77,7 @@ void LevelSetup::OnCreate() {
             Ledgerwick::PlayerPrefs::Save();
         }
     }
+    engine::Info("{}", WorldDatabase::CurrentData().ToString());
     const LevelAsset* l = currentLevel;
     Analytics::StageEvent(l ? l->ParentWorld() : 0, l ? l->ParentCharacter() : 0, l ? l->ParentChapter() : 0,
                           l ? l->Id() : 0, Analytics::StageEventType::Status, Analytics::Value(int64_t{0}));
