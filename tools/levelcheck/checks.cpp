@@ -796,9 +796,11 @@ int CheckAll(const Tools& tools, bool write, bool quick, int jobs) {
         std::stringstream in(out);
         for (std::string line; std::getline(in, line);) {
             Row r;
-            if (ParseRowLine(line, r))
+            if (ParseRowLine(line, r)) {
                 rows.push_back(r);
-            else if (!line.empty() && line[0] != '\n' && line.rfind("level ", 0) != 0)
+                // Its row too, as it comes, so that a run stopped early keeps the figures it made.
+                std::printf("%s\n", line.c_str());
+            } else if (!line.empty() && line[0] != '\n' && line.rfind("level ", 0) != 0)
                 std::printf("%s\n", line.c_str());
         }
         std::fflush(stdout);
