@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
@@ -11,22 +13,46 @@
 
 namespace {
 
-TEST(GameTest, TheServicesArePresentWhateverSceneTheGameStartsIn) {
-    char dir[] = "/tmp/brackenholt-game-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
-    app::Options options;
-    options.dataDir = dir;
-    options.scene = "Demo";
-    options.seedGiven = true;
-    engine::ManualClock clock;
-    app::Game game(options, clock, app::Game::Display::Offscreen);
-    ASSERT_TRUE(game.Start());
-    for (int i = 0; i < 3; ++i) {
-        clock.Advance(1.0 / 30);
-        game.Frame(false);
+/// The game started on a new data folder of its own, removed at the end; `scene` or `level` as the
+/// command line gives them.
+class NewGame {
+public:
+    NewGame(const std::string& scene, const std::string& level = {}) {
+        if (!mkdtemp(dir_)) return;
+        setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
+        app::Options options;
+        options.dataDir = dir_;
+        options.scene = scene;
+        options.level = level;
+        options.seedGiven = true;
+        game_ = std::make_unique<app::Game>(options, clock_, app::Game::Display::Offscreen);
+        started_ = game_->Start();
     }
-    engine::World& world = game.Engine().world();
+    ~NewGame() {
+        if (game_) game_->Close();
+        std::filesystem::remove_all(dir_);
+    }
+    bool Started() const { return started_; }
+    app::Game& Game() { return *game_; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock_.Advance(1.0 / 30);
+            game_->Frame(false);
+        }
+    }
+
+private:
+    char dir_[32] = "/tmp/brackenholt-game-XXXXXX";
+    engine::ManualClock clock_;
+    std::unique_ptr<app::Game> game_;
+    bool started_ = false;
+};
+
+TEST(GameTest, TheServicesArePresentWhateverSceneTheGameStartsIn) {
+    NewGame game("Demo");
+    ASSERT_TRUE(game.Started());
+    game.Frames(3);
+    engine::World& world = game.Game().Engine().world();
     ASSERT_NE(world.SceneByName("Demo"), nullptr);
     for (const char* service : {"GameCenterManager", "InternetDateTime", "AdScript", "PopUp"}) {
         bool found = false;
@@ -34,33 +60,18 @@ TEST(GameTest, TheServicesArePresentWhateverSceneTheGameStartsIn) {
             found = found || root->Find(std::string("Services/") + service) || root->Find(service);
         EXPECT_TRUE(found) << service;
     }
-    game.Close();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(GameTest, SendingTheGameToTheBackgroundSavesTheStore) {
-    char dir[] = "/tmp/brackenholt-game-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
-    app::Options options;
-    options.dataDir = dir;
-    options.scene = "Demo";
-    options.seedGiven = true;
-    engine::ManualClock clock;
-    app::Game game(options, clock, app::Game::Display::Offscreen);
-    ASSERT_TRUE(game.Start());
-    for (int i = 0; i < 3; ++i) {
-        clock.Advance(1.0 / 30);
-        game.Frame(false);
-    }
+    NewGame game("Demo");
+    ASSERT_TRUE(game.Started());
+    game.Frames(3);
     Ledgerwick::PlayerPrefs::SetInt("totalJumps", 41);
     const std::filesystem::path save = Ledgerwick::PlayerPrefs::FileName();
     std::filesystem::remove(save);
-    game.Engine().SetPaused(true);
+    game.Game().Engine().SetPaused(true);
     EXPECT_TRUE(std::filesystem::exists(save));  // written on the way to the background, not at closing
-    game.Engine().SetPaused(false);
-    game.Close();
-    std::filesystem::remove_all(dir);
+    game.Game().Engine().SetPaused(false);
 }
 
 // A level started on a new save plays its character, introduced already unless this is his very first
@@ -74,20 +85,10 @@ class LevelStartTest : public ::testing::TestWithParam<LevelStart> {};
 
 TEST_P(LevelStartTest, IsPlayedAsThroughTheChapters) {
     const LevelStart c = GetParam();
-    char dir[] = "/tmp/brackenholt-game-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    setenv("BRACKENHOLT_CONTENT", BRACKENHOLT_CONTENT_DIR, 1);
-    app::Options options;
-    options.dataDir = dir;
-    options.level = c.level;
-    options.seedGiven = true;
-    engine::ManualClock clock;
-    app::Game game(options, clock, app::Game::Display::Offscreen);
-    ASSERT_TRUE(game.Start());
+    NewGame game("", c.level);
+    ASSERT_TRUE(game.Started());
     EXPECT_EQ(PrefKeys::ActiveCharacter(), c.character);
     EXPECT_EQ(PrefKeys::CharacterFirstUse(), c.introduction);
-    game.Close();
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest,
