@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type.h"
 
@@ -234,6 +235,8 @@ void World::ProcessLoads() {
     std::erase_if(scenes_, [](const std::unique_ptr<Scene>& s) { return s->unloading_; });
     // What only the scenes that went used is let go: memory stays level over loads.
     if (scenes_.size() != before) Assets::DropUnused();
+    // A load leaves much freed behind (the parsed files, the building's scratch): give those pages back.
+    if (!group.empty() || scenes_.size() != before) ReturnFreedMemory();
 }
 
 void World::Activate(std::vector<Scene*> scenes) {
