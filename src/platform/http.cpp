@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,14 +10,67 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/config.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 
 namespace platform {
 namespace {
+
+// The transfer library is opened at the first request for the web, not linked in: linked, it and its
+// secure-connection libraries would take their pages (about 5 MiB) from the start, in a game that
+// mostly asks only the device.
+struct CurlApi {
+    CURLcode (*global_init)(long);
+    CURLM* (*multi_init)();
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+};
+
+// The library's entry points, or null (with the reason logged once) where it cannot be opened.
+const CurlApi* Curl() {
+    static const CurlApi* api = []() -> const CurlApi* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* why = dlerror();
+            engine::Error("the web cannot be reached: the transfer library does not open ({})", why ? why : "");
+            return nullptr;
+        }
+        static CurlApi a{};
+        bool found = true;
+        const auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn) {
+                engine::Error("the web cannot be reached: the transfer library has no {}", name);
+                found = false;
+            }
+        };
+        bind(a.global_init, "curl_global_init");
+        bind(a.multi_init, "curl_multi_init");
+        bind(a.easy_init, "curl_easy_init");
+        bind(a.easy_setopt, "curl_easy_setopt");
+        bind(a.easy_cleanup, "curl_easy_cleanup");
+        bind(a.easy_getinfo, "curl_easy_getinfo");
+        bind(a.easy_strerror, "curl_easy_strerror");
+        bind(a.multi_add_handle, "curl_multi_add_handle");
+        bind(a.multi_remove_handle, "curl_multi_remove_handle");
+        bind(a.multi_perform, "curl_multi_perform");
+        bind(a.multi_info_read, "curl_multi_info_read");
+        return found ? &a : nullptr;
+    }();
+    return api;
+}
 
 struct Request {
     Http::Id id = 0;
@@ -47,8 +101,8 @@ struct State {
     Http::Id next = 1;
     void Release(Request& r) {
         if (!r.easy) return;
-        curl_multi_remove_handle(multi, r.easy);
-        curl_easy_cleanup(r.easy);
+        Curl()->multi_remove_handle(multi, r.easy);
+        Curl()->easy_cleanup(r.easy);
         r.easy = nullptr;
     }
 };
@@ -59,13 +113,14 @@ State& S() {
     return *state;
 }
 
-// The transfer library and its secure-connection libraries wake on the first request for the web:
-// a game that asks only the device never pays their memory.
+// The transfer library wakes on the first request for the web.
 CURLM* Multi() {
     State& s = S();
     if (!s.multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        s.multi = curl_multi_init();
+        const CurlApi* curl = Curl();
+        if (!curl) return nullptr;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        s.multi = curl->multi_init();
     }
     return s.multi;
 }
@@ -146,7 +201,7 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 HttpResult Outcome(Request& r, CURLcode code) {
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl()->easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
         if (status >= 400)
             return Failed(HttpFailure::Status, r.url, fmt::format("the server answered {}", status), status);
         HttpResult ok;
@@ -159,7 +214,7 @@ HttpResult Outcome(Request& r, CURLcode code) {
                       fmt::format("the reply is larger than {} bytes", r.options.maxBytes));
     if (code == CURLE_OPERATION_TIMEDOUT)
         return Failed(HttpFailure::Timeout, r.url, fmt::format("no whole answer within {} s", TimeoutOf(r.options)));
-    const std::string detail = r.errorText[0] ? r.errorText : curl_easy_strerror(code);
+    const std::string detail = r.errorText[0] ? r.errorText : Curl()->easy_strerror(code);
     return Failed(HttpFailure::Transport, r.url, detail);
 }
 
@@ -171,29 +226,29 @@ void Finish(std::unique_ptr<Request> r, HttpResult result) {
 bool StartTransfer(Request& r) {
     CURLM* multi = Multi();
     if (!multi) return false;
-    CURL* e = curl_easy_init();
+    CURL* e = Curl()->easy_init();
     if (!e) return false;
     r.easy = e;
     const long timeoutMs = static_cast<long>(TimeoutOf(r.options) * 1000);
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, timeoutMs));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, timeoutMs));
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // the resolver must not raise signals in the game's threads
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options.maxBytes));
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Brackenholt");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorText);
-    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-        curl_easy_cleanup(e);
+    Curl()->easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    Curl()->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    Curl()->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl()->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    Curl()->easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, timeoutMs));
+    Curl()->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, timeoutMs));
+    Curl()->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // the resolver must not raise signals in the game's threads
+    Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl()->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.options.maxBytes));
+    Curl()->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    Curl()->easy_setopt(e, CURLOPT_USERAGENT, "Brackenholt");
+    Curl()->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Receive);
+    Curl()->easy_setopt(e, CURLOPT_WRITEDATA, &r);
+    Curl()->easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorText);
+    if (Curl()->multi_add_handle(multi, e) != CURLM_OK) {
+        Curl()->easy_cleanup(e);
         r.easy = nullptr;
         return false;
     }
@@ -276,9 +331,9 @@ void Http::Poll() {
     // Only transfers are left running now.
     if (!s.running.empty() && s.multi) {
         int still = 0;
-        curl_multi_perform(s.multi, &still);
+        Curl()->multi_perform(s.multi, &still);
         int left = 0;
-        while (CURLMsg* m = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* m = Curl()->multi_info_read(s.multi, &left)) {
             if (m->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(s.running.begin(), s.running.end(),
                                    [&](auto& p) { return p.second->easy == m->easy_handle; });
