@@ -109,6 +109,10 @@ for c in $chapters; do
             new_player_on_map
         else
             printf 'until scene Mundo\nwait 3\n'
+            # Today's gift, taken at the start of the launch: left waiting, it would open by itself on a
+            # later return to the map (90 s into a launch) and stand over the castle. Once taken, the
+            # button does nothing until tomorrow.
+            printf 'tap Gift\nuntil text Daily Gift\nwait 1\ntap Collect\nwait 3\ntap Close\nwait 3\n'
             castle
         fi
         chapter "$c" "$index"
