@@ -52,22 +52,23 @@ GLuint MakeTexture(GLint internalFormat, GLenum format, int width, int height, c
 }
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool smooth, bool mipmaps) {
+std::shared_ptr<Texture> Texture::Sized(int width, int height) {
     if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
     std::shared_ptr<Texture> t(new Texture());
     t->width_ = width;
     t->height_ = height;
     t->generation_ = gl::Generation();
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_t* rgba, bool smooth, bool mipmaps) {
+    std::shared_ptr<Texture> t = Sized(width, height);
     t->id_ = MakeTexture(GL_RGBA8, GL_RGBA, width, height, rgba, smooth, mipmaps);
     return t;
 }
 
 std::shared_ptr<Texture> Texture::FromCoverage(int width, int height, const uint8_t* alpha, bool smooth) {
-    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
-    std::shared_ptr<Texture> t(new Texture());
-    t->width_ = width;
-    t->height_ = height;
-    t->generation_ = gl::Generation();
+    std::shared_ptr<Texture> t = Sized(width, height);
     t->coverage_ = true;
     t->id_ = MakeTexture(GL_R8, GL_RED, width, height, alpha, smooth, false);
     // Sampled as white with the coverage in alpha, as the shaders expect of any picture.
@@ -82,10 +83,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("cannot read image '{}': {}", path, stbi_failure_reason()));
-    if (!gl::HasContext()) throw std::runtime_error("textures need a window's GL context");
-    std::shared_ptr<Texture> t(new Texture());
-    t->width_ = w;
-    t->height_ = h;
+    std::shared_ptr<Texture> t = Sized(w, h);
     t->path_ = path;
     return t;
 }

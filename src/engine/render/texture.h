@@ -34,6 +34,8 @@ public:
 
 private:
     Texture() = default;
+    /// An empty texture of this size for the current GL context; throws without one.
+    static std::shared_ptr<Texture> Sized(int width, int height);
     void Upload() const;
     int width_ = 0, height_ = 0;
     mutable unsigned id_ = 0;
