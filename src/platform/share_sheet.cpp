@@ -72,7 +72,7 @@ void ShareSheetScreen::Fill(const ShareRequest& request) {
     if (text) text->SetText(request.text);
     std::error_code ec;
     const bool hasFile = !request.path.empty() && std::filesystem::is_regular_file(request.path, ec);
-    if (where) where->SetText(hasFile ? request.path : std::string("No picture"));
+    if (where) where->SetText(hasFile ? "Saved as " + request.path : std::string("No picture"));
     std::shared_ptr<engine::render::Texture> tex;
     if (hasFile) {
         try {

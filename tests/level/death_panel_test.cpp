@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/config.h"
 #include "hud_fixture.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
@@ -166,7 +167,7 @@ TEST_F(ShareTest, TheShareWindowHoldsTheCountdownAndSharesARealPng) {
     window->ShareButton();
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].title, "Share with your friends");
-    EXPECT_EQ(shared[0].text.rfind("Download Brackenholt on the App Store!\n ", 0), 0u);
+    EXPECT_EQ(shared[0].text.rfind("Download Brackenholt on the App Store!", 0), 0u);
     std::ifstream png(shared[0].path, std::ios::binary);
     char sig[8] = {};
     png.read(sig, 8);
@@ -226,6 +227,19 @@ TEST_F(ShareTest, ACharactersPictureGoesOutAsItsOwnFileAndAnUnknownOneAsTextAlon
     EXPECT_TRUE(shared.back().path.empty());
 }
 
+TEST_F(ShareTest, TheMessageCarriesTheStoreLinkOnlyWhenAFriendCanFollowIt) {
+    const std::string before = engine::Config::Get("store_page_url");
+    for (auto [link, message] : {std::pair<std::string, std::string>{"https://example.com/brackenholt",
+                                                                     "Download Brackenholt on the App Store!\n "
+                                                                     "https://example.com/brackenholt"},
+                                 {"pages/store_page.html", "Download Brackenholt on the App Store!"},
+                                 {"", "Download Brackenholt on the App Store!"}}) {
+        engine::Config::Set("store_page_url", link);
+        EXPECT_EQ(ShareImage::ShareMessage(), message) << link;
+    }
+    engine::Config::Set("store_page_url", before);
+}
+
 TEST_F(ShareTest, TheDevicelessSheetShowsThePictureItsTextAndWhereTheFileIs) {
     Build();
     platform::ShareSheet::SetPresenter({});
@@ -238,7 +252,7 @@ TEST_F(ShareTest, TheDevicelessSheetShowsThePictureItsTextAndWhereTheFileIs) {
     auto* sheet = engine::World::Current().FindOfType<platform::ShareSheetScreen>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->text->Text(), "Look!");
-    EXPECT_EQ(sheet->where->Text(), platform::ShareSheet::Last().path);
+    EXPECT_EQ(sheet->where->Text(), "Saved as " + platform::ShareSheet::Last().path);
     EXPECT_NE(sheet->picture->texture, nullptr);
     EXPECT_TRUE(sheet->openButton->ActiveSelf());
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/loader.h"
 #include "engine/widgets/canvas_group.h"
 #include "platform/share_sheet.h"
+#include "platform/url_opener.h"
 #include "ui/animations.h"
 #include "ui/fade.h"
 
@@ -22,7 +23,12 @@ constexpr std::array<const char*, 5> kCharacterPictures{"sprites/share_knight.pn
 }  // namespace
 
 std::string ShareImage::ShareMessage() {
-    return "Download Brackenholt on the App Store!\n " + engine::Config::Get("store_page_url");
+    // A friend can follow only a web address: the game's own store page (a file shipped with it) is
+    // left out of what is shared.
+    const std::string link = engine::Config::Get("store_page_url");
+    std::string text = "Download Brackenholt on the App Store!";
+    if (platform::UrlOpener::Check(link) == platform::UrlOpener::Kind::Web) text += "\n " + link;
+    return text;
 }
 
 std::string ShareImage::CharacterPicturePath(int character) {

@@ -30,7 +30,8 @@ public:
     /// Raised once when the window closes; its listeners are dropped afterwards.
     static inline engine::Event<> OnScreenClosed;
 
-    /// "Download Brackenholt on the App Store!", a line break, a space and the store link.
+    /// "Download Brackenholt on the App Store!", then a line break, a space and the store link when that
+    /// is a web address.
     static std::string ShareMessage();
     /// The prepared picture of a character; empty for a number outside the table.
     static std::string CharacterPicturePath(int character);
