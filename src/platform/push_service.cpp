@@ -1,5 +1,8 @@
 #include "platform/push_service.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -169,6 +172,96 @@ void PushService::Post(const std::string& userId, const PushNotice& notice) {
     }
     S().pending.push_back(notice);
     Write();
+}
+
+namespace {
+
+constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp + (mp < 10 ? 3 : -9);
+    y = yoe + era * 400 + (m <= 2);
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+}  // namespace
+
+std::string PushService::SendAfterText(int64_t seconds) {
+    const int64_t days = FloorDiv(seconds, 86400), rest = seconds - days * 86400;
+    int64_t y = 0, m = 0, d = 0;
+    CivilFromDays(days, y, m, d);
+    const int64_t weekday = ((days % 7) + 11) % 7;  // 1970-01-01 was a Thursday
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02}", kDays[weekday], d, kMonths[m - 1], y, rest / 3600,
+                       rest / 60 % 60, rest % 60);
+}
+
+std::optional<int64_t> PushService::ReadSendAfter(const std::string& text) {
+    char day[16] = {}, month[16] = {};
+    int d = 0, y = 0, hh = 0, mm = 0, ss = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%15[A-Za-z], %d %15[A-Za-z] %d %d:%d:%d%n", day, &d, month, &y, &hh, &mm, &ss,
+                    &used) != 7 ||
+        used != static_cast<int>(text.size()))
+        return std::nullopt;
+    int m = 0;
+    while (m < 12 && std::string(kMonths[m]) != month) ++m;
+    if (m == 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59 || hh < 0 || mm < 0 || ss < 0) return std::nullopt;
+    const int64_t days = DaysFromCivil(y, m + 1, d);
+    int64_t cy = 0, cm = 0, cd = 0;
+    CivilFromDays(days, cy, cm, cd);
+    if (cd != d) return std::nullopt;  // 31 April and the like
+    const int64_t seconds = days * 86400 + hh * 3600 + mm * 60 + ss;
+    if (SendAfterText(seconds) != text) return std::nullopt;  // a weekday that does not go with the date
+    return seconds;
+}
+
+bool PushService::PostRequest(const nlohmann::json& request) {
+    auto refuse = [](const char* why) {
+        engine::Warn("A notification request is refused: {}.", why);
+        return false;
+    };
+    auto english = [&](const char* key) -> std::optional<std::string> {
+        if (!request.is_object() || !request.contains(key) || !request[key].is_object()) return std::nullopt;
+        const nlohmann::json& text = request[key];
+        if (!text.contains("en") || !text["en"].is_string()) return std::nullopt;
+        return text["en"].get<std::string>();
+    };
+    const std::optional<std::string> message = english("contents"), title = english("headings");
+    if (!message) return refuse("it has no \"contents\" with an \"en\" text");
+    if (!title) return refuse("it has no \"headings\" with an \"en\" text");
+    const auto ids = request.find("include_player_ids");
+    if (ids == request.end() || !ids->is_array() || ids->empty())
+        return refuse("\"include_player_ids\" is no list of users");
+    const auto after = request.find("send_after");
+    if (after == request.end() || !after->is_string()) return refuse("it has no \"send_after\" time");
+    const std::optional<int64_t> due = ReadSendAfter(after->get<std::string>());
+    if (!due) return refuse("its \"send_after\" time cannot be read");
+    bool posted = false;
+    for (const nlohmann::json& id : *ids) {
+        if (!id.is_string()) return refuse("\"include_player_ids\" holds something other than a user");
+        Post(id.get<std::string>(), {*title, *message, *due});
+        posted = posted || id.get<std::string>() == UserId();
+    }
+    return posted;
 }
 
 std::vector<PushNotice> PushService::Pending() {

@@ -6,6 +6,8 @@
 // log line; a presenter that a test installs takes the place of both.
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,15 @@ public:
     static std::string UserId();
     /// Posts a notification to the user named; other users' are dropped with a log line.
     static void Post(const std::string& userId, const PushNotice& notice);
+    /// Posts a notification request: {"contents": {"en": message}, "headings": {"en": title},
+    /// "include_player_ids": [user ids], "send_after": a time as SendAfterText writes it}. It reaches
+    /// this device when its identifier is among the users; a request of another shape is refused with a
+    /// log line saying what is wrong. False when nothing was posted.
+    static bool PostRequest(const nlohmann::json& request);
+    /// A time (seconds since 1970, universal time) written in full, as "Monday, 04 January 2027
+    /// 09:15:00", in English whatever the locale; and read back (nothing for any other text).
+    static std::string SendAfterText(int64_t seconds);
+    static std::optional<int64_t> ReadSendAfter(const std::string& text);
     static std::vector<PushNotice> Pending();
     /// Forgets the notifications already shown.
     static void ClearDelivered();

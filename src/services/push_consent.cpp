@@ -1,9 +1,8 @@
 #include "services/push_consent.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
-#include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
@@ -153,11 +152,13 @@ void PushHandler::SchedulePush(const std::string& title, const std::string& mess
     due += int64_t{minutes} * 60;
     due += int64_t{hours} * 3600;
     due += int64_t{days} * 86400;
-    const std::time_t t = static_cast<std::time_t>(due);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    engine::Info("A notification \"{}\" is posted for {:%A, %d %B %Y %H:%M:%S} (universal time).", title, utc);
-    PushService::Post(PushService::UserId(), {title, message, due});
+    const nlohmann::json request{{"contents", {{"en", message}}},
+                                 {"headings", {{"en", title}}},
+                                 {"include_player_ids", {PushService::UserId()}},
+                                 {"send_after", PushService::SendAfterText(due)}};
+    engine::Info("A notification \"{}\" is posted for {} (universal time).", title,
+                 request["send_after"].get<std::string>());
+    PushService::PostRequest(request);
 }
 
 void PushHandler::SchedulePush(const std::string& title, const std::string& message) {

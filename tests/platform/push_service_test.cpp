@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/config.h"
 #include "engine/core/device.h"
@@ -144,6 +145,46 @@ TEST_F(PushServiceTest, ANoticeForAnotherDeviceIsDropped) {
     At(1);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(PushService::Pending().empty());
+}
+
+TEST_F(PushServiceTest, ARequestReachesThisDeviceAtItsTimeAndOneOfAnotherShapeIsRefused) {
+    Start(true);
+    auto request = [](const nlohmann::json& ids, const std::string& after) {
+        return nlohmann::json{{"contents", {{"en", "Your gift is ready"}}},
+                              {"headings", {{"en", "Brackenholt"}}},
+                              {"include_player_ids", ids},
+                              {"send_after", after}};
+    };
+    const std::string in30 = PushService::SendAfterText(kNow + 30);
+    EXPECT_TRUE(PushService::PostRequest(request({"device-elsewhere", PushService::UserId()}, in30)));
+    ASSERT_EQ(PushService::Pending().size(), 1u);
+    EXPECT_EQ(PushService::Pending()[0].title, "Brackenholt");
+    EXPECT_EQ(PushService::Pending()[0].message, "Your gift is ready");
+    At(29);
+    EXPECT_TRUE(shown.empty());
+    At(30);
+    EXPECT_EQ(shown, std::vector<std::string>{"Brackenholt"});
+
+    EXPECT_FALSE(PushService::PostRequest(request({"device-elsewhere"}, in30)));
+    nlohmann::json noTitle = request({PushService::UserId()}, in30);
+    noTitle.erase("headings");
+    for (const nlohmann::json& bad : {request({PushService::UserId()}, "soon"), request(nlohmann::json::array(), in30),
+                                      request({7}, in30), noTitle, nlohmann::json("text")})
+        EXPECT_FALSE(PushService::PostRequest(bad)) << bad.dump();
+    EXPECT_TRUE(PushService::Pending().empty());
+}
+
+TEST(PushTimeTest, TheSendAfterTimeIsWrittenInFullAndReadBack) {
+    // 1'800'000'000 s is Friday, 15 January 2027, 08:00:00 universal time.
+    EXPECT_EQ(PushService::SendAfterText(1'800'000'000), "Friday, 15 January 2027 08:00:00");
+    EXPECT_EQ(PushService::SendAfterText(0), "Thursday, 01 January 1970 00:00:00");
+    EXPECT_EQ(PushService::SendAfterText(951'868'799), "Tuesday, 29 February 2000 23:59:59");
+    for (int64_t t : {int64_t{0}, int64_t{951'868'799}, int64_t{1'800'000'000}, int64_t{4'102'444'800}})
+        EXPECT_EQ(PushService::ReadSendAfter(PushService::SendAfterText(t)), t);
+    for (const char* text : {"", "Friday, 15 January 2027", "Friday, 15 Janvier 2027 08:00:00",
+                             "Monday, 15 January 2027 08:00:00", "Sunday, 31 April 2027 08:00:00",
+                             "Friday, 15 January 2027 24:00:00", "Friday, 15 January 2027 08:00:00 and more"})
+        EXPECT_FALSE(PushService::ReadSendAfter(text).has_value()) << text;
 }
 
 }  // namespace
