@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -16,7 +18,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "level/hub/ingame_manager.h"
 #include "level/hud/combo_counter.h"
 #include "level/knight/player_script.h"
@@ -195,6 +199,41 @@ bool Driver::Listen(double seconds, const std::string& path, std::string& error)
     return true;
 }
 
+bool Driver::SideView(double x0, double x1, const std::string& path, std::string& error) {
+    using engine::render::Camera;
+    Camera* cam = Camera::Main();
+    if (!cam) return error = "there is no camera to take a side view with", false;
+    // Whatever else draws to the screen stands aside for the picture: other cameras and the interface.
+    std::vector<engine::Component*> aside;
+    for (Camera* other : Camera::All())
+        if (other != cam && other->Enabled() && !other->targetTexture) aside.push_back(other);
+    for (auto* canvas : game_.Engine().world().FindAllOfType<engine::widgets::Canvas>())
+        if (canvas->Enabled() && canvas->IsRoot()) aside.push_back(canvas);
+    for (auto* c : aside) c->SetEnabled(false);
+    engine::Transform& t = cam->transform();
+    const glm::vec3 position = t.Position();
+    const glm::quat rotation = t.Rotation();
+    const auto projection = cam->projection;
+    const float size = cam->orthographicSize, farClip = cam->farClip;
+    // The track runs along +x about z = 0, 3 deep, and is seen from -z; the view is as wide as asked,
+    // centred a little above the ground so that pits and the tops of towers both show, and reaches only
+    // to just behind the track, so that the scenery behind hides nothing.
+    const float half = static_cast<float>(x1 - x0) / 2;
+    cam->projection = engine::render::Projection::Orthographic;
+    cam->orthographicSize = half / cam->Aspect();
+    cam->farClip = 33.0f;
+    t.SetPositionAndRotation({static_cast<float>(x0) + half, cam->orthographicSize * 0.8f - 3, -30},
+                             glm::quat(1, 0, 0, 0));
+    const bool ok = game_.Screenshot(path);
+    cam->projection = projection;
+    cam->orthographicSize = size;
+    cam->farClip = farClip;
+    t.SetPositionAndRotation(position, rotation);
+    for (auto* c : aside) c->SetEnabled(true);
+    if (!ok) return error = "cannot take a picture to " + path, false;
+    return true;
+}
+
 bool Driver::Command(const std::string& raw, std::string& error) {
     std::string line = raw.substr(0, raw.find('#'));
     auto w = Words(line);
@@ -294,6 +333,23 @@ bool Driver::Command(const std::string& raw, std::string& error) {
         if (w.size() != 2 || !w[1].ends_with(".png")) return error = "shot takes FILE.png", false;
         if (!game_.Screenshot(w[1])) return error = "cannot take a picture to " + w[1], false;
         return true;
+    }
+    if (cmd == "side" && w.size() == 2) {
+        // The whole level, from before the spawn to beyond the finish gate, in pictures 60 long:
+        // PREFIX1.png, PREFIX2.png...
+        IngameManager* hub = IngameManager::Instance();
+        engine::Object* finish = engine::World::Current().FindWithTag("WinGame");
+        if (!hub || !hub->StartPos || !finish) return error = "side PREFIX takes a level's pictures", false;
+        const float from = hub->StartPos->transform().Position().x - 10, to = finish->transform().Position().x + 12;
+        int n = 0;
+        for (float x = from; x < to; x += 60)
+            if (!SideView(x, x + 60, fmt::format("{}{}.png", w[1], ++n), error)) return false;
+        return true;
+    }
+    if (cmd == "side") {
+        if (w.size() != 4 || !Number(w[1], a) || !Number(w[2], b) || b <= a || !w[3].ends_with(".png"))
+            return error = "side takes X0 X1 FILE.png (X1 beyond X0), or PREFIX for the whole level", false;
+        return SideView(a, b, w[3], error);
     }
     if (cmd == "listen") {
         if (w.size() != 3 || !Number(w[1], a) || a < 0 || !w[2].ends_with(".wav"))

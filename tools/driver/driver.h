@@ -42,6 +42,9 @@ private:
     /// (stereo 32-bit floats, so that anything past full scale shows).
     bool Listen(double seconds, const std::string& path, std::string& error);
     glm::vec2 Pixel(double fx, double fy) const;
+    /// A picture of the level from x0 to x1 seen square from the side, without perspective and without
+    /// the interface, to look along a whole track for things that float, sink or overlap.
+    bool SideView(double x0, double x1, const std::string& path, std::string& error);
 
     app::Game& game_;
     engine::ManualClock& clock_;
