@@ -59,6 +59,15 @@ def earth(x0, x1, top, bottom=-BODY, ends=(True, True)):
     return g
 
 
+def under(length):
+    """Earth for below the ground, all of the deepest colour, so that pieces stacked under raised ground
+    carry on from the bottom of the ground above without a band: no grass, no stones."""
+    g = Geometry()
+    g.add(slab((length, BODY, DEPTH), C["earth_deep"], (length / 2, -BODY / 2, 0), 0.0, side=C["earth_deep"],
+               bottom=C["earth_deep"]))
+    return g
+
+
 def cap(x0, x1, top, ends=(False, False), seed=0):
     """The grass on top: a bright cut edge, then tabs hanging over the earth."""
     g = Geometry()
@@ -260,6 +269,7 @@ def main(folder):
 
     for length in (1, 2, 4, 8):
         save("ground_%d" % length, straight(length, seed=length))
+    save("ground_under", under(4))
     save("ground_step_up", step(1.0))
     save("ground_step_down", step(-1.0))
     save("ground_pit_before", pit_lip(True))
