@@ -7,12 +7,18 @@ Run from the repository: python3 art/scenery/dressing.py. The output is the same
 Three layers of depth stand behind the track (which runs along +x about z = 0, 3 deep, seen from -z):
 near (z 5 to 11), middle (z 19 to 36) and far (z 55 to 110), over a meadow from just behind the track.
 Each mood's fog fades them into its sky. Nothing stands in front of the track. The props that the
-quality option switches are grouped by kind: Trees, Bushes, Rocks, WallBricks, Tents.
+quality option switches are grouped by kind: Trees, Bushes, Rocks, WallBricks, Tents. The far layer
+stands apart (Far): it travels with the camera by FAR_SHIFT of its moves, so that it looks farther off
+still as the knight runs, and so it is not merged into the still scenery.
 """
 import os
 import random
 
 X0, X1 = -60, 420  # the stretch covered: longer than any level, with the view's margin on both sides
+# The share of the camera's moves that the far layer follows. ParallaxControl takes a layer's factor
+# from its z, so the layer's root stands that far back; its smoothing of 60 a second puts it where it
+# belongs at every physics step.
+FAR_SHIFT = 0.4
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "templates", "level", "dressing", "backgrounds")
 
 MOODS = {
@@ -59,8 +65,9 @@ def pick(rng, kinds):
     return kinds[-1][0]
 
 
-def obj(name, model, x, y, z, scale=1.0, yaw=0.0):
-    lines = [f"    - name: {name}", f"      static: true", f"      position: [{x:.2f}, {y:.2f}, {z:.2f}]"]
+def obj(name, model, x, y, z, scale=1.0, yaw=0.0, static=True):
+    lines = [f"    - name: {name}"] + ([f"      static: true"] if static else []) + [
+        f"      position: [{x:.2f}, {y:.2f}, {z:.2f}]"]
     if yaw:
         lines.append(f"      rotation: [0, {yaw:.0f}, 0]")
     if scale != 1.0:
@@ -99,16 +106,17 @@ def layer(rng, kinds, z0, z1, scale0, scale1, gap0, gap1):
 
 def write(mood, seed, note, near, middle, castles):
     rng = random.Random(seed)
-    groups = {"Trees": [], "Bushes": [], "Rocks": [], "WallBricks": [], "Tents": [], "Scenery": []}
+    groups = {"Trees": [], "Bushes": [], "Rocks": [], "WallBricks": [], "Tents": [], "Scenery": [], "Far": []}
     counter = {}
 
     def add(model, x, z, s, yaw, layer_name, y=0.0):
         g = GROUP[model]
         if layer_name == "mid" and model == "scenery_wall":
             g = "WallBricks"  # the second line of walls only shows at the finest quality
-        g = g or "Scenery"
+        g = "Far" if layer_name == "far" else g or "Scenery"
         counter[g] = counter.get(g, 0) + 1
-        groups[g].append(obj(f"{g[:-1] if g.endswith('s') else g}{counter[g]}", model, x, y, z, s, yaw))
+        groups[g].append(obj(f"{g[:-1] if g.endswith('s') else g}{counter[g]}", model, x, y, z, s, yaw,
+                             static=g != "Far"))
 
     for (m, x, z, s, yaw) in layer(rng, near, 5.0, 8.5, 0.9, 1.15, 0.2, 2.2):
         add(m, x, z, s, yaw, "near")
@@ -126,13 +134,17 @@ def write(mood, seed, note, near, middle, castles):
             0, "far", y=-1.5)
 
     lines = [f"# {note}", f"# Written by art/scenery/dressing.py; change the script, not this file.", "object:",
-             f"  name: {mood.capitalize()}Background", "  children:", "    - name: Meadow", "      children:"]
+             f"  name: {mood.capitalize()}Background",
+             "  components: [{type: ParallaxControl, backgrounds: [./Far], smoothing: 60}]",
+             "  children:", "    - name: Meadow", "      children:"]
     # The meadow: ground pieces 48 long and 120 deep, their front just behind the track.
     for i, x in enumerate(range(X0, X1, 48)):
         lines += [f"        - name: Ground{i}", "          static: true", f"          position: [{x}, -0.05, 61.6]",
                   "          scale: [6, 1, 40]", "          components: [{type: Model, model: models/kit/ground_8.glb}]"]
-    for g in ["Scenery", "Trees", "Bushes", "Rocks", "WallBricks", "Tents"]:
+    for g in ["Scenery", "Trees", "Bushes", "Rocks", "WallBricks", "Tents", "Far"]:
         lines.append(f"    - name: {g}")
+        if g == "Far":
+            lines.append(f"      position: [0, 0, {FAR_SHIFT}]")
         if groups[g]:
             lines.append("      children:")
             for o in groups[g]:

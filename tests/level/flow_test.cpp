@@ -188,3 +188,20 @@ TEST_F(FlowTest, TheTutorialsInvincibilityIsNeverStored) {
 }
 
 }  // namespace
+
+TEST_F(FlowTest, InTheTutorialAKnightWhoFallsIntoAPitIsToldAgainHowToLeapOut) {
+    scene_ = "Tutorial";
+    StartLevel("");
+    BeginRun();
+    engine::Object* card = nullptr;
+    for (engine::Scene* s : engine::World::Current().LoadedScenes())
+        if (engine::Object* c = s->Find("Cards/Leap")) card = c;
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->ActiveSelf());
+    Knight().transform().SetPosition({58, 0.02f, 0});  // over the wide pit
+    for (int i = 0; i < 120 && !card->ActiveSelf(); ++i) Step();
+    EXPECT_TRUE(card->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_LT(At().y, -1.5f) << "shown once he is down in the pit";
+    EXPECT_EQ(NewFaults(), 0u);
+}

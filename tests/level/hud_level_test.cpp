@@ -7,6 +7,7 @@
 #include "level/hud/death_panel.h"
 #include "level/hud/minimap.h"
 #include "level/hud/power_ups.h"
+#include "level/hud/victory_control.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
 #include "level_fixture.h"
@@ -76,3 +77,19 @@ TEST_F(HudLevelTest, TheBoardSlidesInBeforeTheRunAndAwayAtItsStart) {
 }
 
 }  // namespace
+
+TEST_F(HudLevelTest, TheVictoryBoardPlaysTheTombsInAgainWhereHeFell) {
+    StartLevel("w0c0c0l1");
+    BeginRun();
+    DieOnTheSpikes();
+    engine::widgets::Image& tomb = *Hub().MinimapManager->Tombs().front();
+    engine::Animator& anim = *tomb.object().Get<engine::Animator>();
+    Hub().VictoryManager->VictoryScreen();
+    Seconds(0.4);
+    EXPECT_TRUE(anim.GetCurrentStateInfo(0).IsName("Placed")) << "the board shows first";
+    Seconds(0.2);
+    EXPECT_TRUE(tomb.Enabled());
+    EXPECT_TRUE(anim.GetCurrentStateInfo(0).IsName("Show"));
+    EXPECT_LT(tomb.transform().LocalScale().x, 1.3f);
+    EXPECT_EQ(NewFaults(), 0u);
+}

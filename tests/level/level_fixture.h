@@ -61,6 +61,7 @@ protected:
         app::Options options;
         options.dataDir = root_ + "/data";
         options.level = key;
+        options.scene = scene_;
         options.seedGiven = true;
         options.seed = 7;
         options.width = width_;
@@ -117,6 +118,8 @@ protected:
     /// Faults since the level started.
     uint64_t NewFaults() const { return engine::FaultCount() - faults_; }
 
+    /// A scene to start in instead of a level (the tutorial), with StartLevel("").
+    std::string scene_;
     std::string root_;
     engine::ManualClock clock_;
     std::unique_ptr<app::Game> game_;

@@ -76,6 +76,16 @@ TEST_F(SegmentsTest, BombExplodesWhenHiddenInPlayAndNotWhenItsSceneGoes) {
     EXPECT_EQ(Explosions(), 0);
 }
 
+TEST_F(SegmentsTest, ABlastThatNoBombClearsGoesByItselfAfterFiveSeconds) {
+    ASSERT_NE(eng.world().LoadSceneNow("Meadow"), nullptr);
+    Step();
+    ASSERT_NE(engine::SceneLoader::Spawn(engine::Template{"kit/explosion"}), nullptr);
+    Seconds(4.9);
+    EXPECT_EQ(Explosions(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(Explosions(), 0);
+}
+
 TEST_F(SegmentsTest, BeltCarriesForwardOnlyWhenTurnedZeroAboutY) {
     engine::Scene* yard = eng.world().LoadSceneNow("BombYard");
     ASSERT_NE(yard, nullptr);

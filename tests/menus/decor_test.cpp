@@ -1,6 +1,7 @@
 // The map's decor: the level icons' fade, the castle banners, the padlocks' keys and the chapter portrait.
 #include "core/player_prefs.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "map_fixture.h"
 #include "menus/levels/level_script.h"
 #include "menus/map/banner_move.h"
@@ -82,6 +83,23 @@ TEST_F(MapTest, AnOpenedPadlockIsGoneWhenTheMapNextLoads) {
     EXPECT_TRUE(Find("Diorama/Castle0/Padlock")->ActiveSelf());
     EXPECT_FALSE(Find("Diorama/Castle1/Padlock")->ActiveSelf());
     EXPECT_TRUE(Find("Diorama/Castle2/Padlock")->ActiveSelf());
+}
+
+TEST_F(MapTest, TheMapOpensThroughCloudThatMeltsAndIsPutAway) {
+    Load();
+    engine::Object* veil = Find("MapCamera/Veil");
+    ASSERT_NE(veil, nullptr);
+    auto puffs = veil->GetAllInChildren<engine::render::Renderer>(true);
+    ASSERT_FALSE(puffs.empty());
+    auto dissolve = [&] { return puffs.front()->SharedMaterial(0)->dissolve; };
+    EXPECT_LT(dissolve(), 0.1f) << "whole as the map opens";
+    Seconds(0.6);
+    EXPECT_GT(dissolve(), 0.2f);
+    EXPECT_LT(dissolve(), 1.0f);
+    EXPECT_TRUE(veil->ActiveSelf());
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(dissolve(), 1.0f);
+    EXPECT_FALSE(veil->ActiveSelf()) << "gone, it is no longer drawn";
 }
 
 TEST_F(MapTest, TheChapterPortraitFollowsTheChapterShown) {

@@ -24,6 +24,11 @@ void ParallaxControl::OnFirstRun() {
 }
 
 void ParallaxControl::OnPhysicsStep(float step) {
+    // When another camera becomes the main one, the layers stay where they are and follow it from here.
+    if (auto* main = engine::render::Camera::Main(); main && &main->object() != cam.Get()) {
+        cam = &main->object();
+        previousCamPos = cam->transform().Position();
+    }
     engine::Object* c = cam.Get();
     if (!c) return;
     const glm::vec3 camPos = c->transform().Position();

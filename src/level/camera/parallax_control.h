@@ -1,7 +1,10 @@
 #pragma once
 // Shifts background layers along x as the main camera moves, each by its own factor: the z of the layer
-// when the scene starts. Suited to layers drawn flat near z = 0 (a factor of 0.5 at z = 0.5); the level
-// backgrounds stand at their true depth and need none.
+// when the scene starts, times `smoothing` and the physics step (so a smoothing of 60 gives the z itself:
+// a layer at z = 0.4 follows 0.4 of the camera's moves). A level's far hills and castles, already at
+// their true depth, travel so with the camera and look farther off still. The camera followed is the
+// main one of the moment: a level's intro camera hands over to the rig, and the layers go on from
+// where the first left them.
 #include <glm/vec3.hpp>
 #include <vector>
 
