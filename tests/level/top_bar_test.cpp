@@ -1,6 +1,9 @@
-// The counters of the bar over the run: every count keeps clear of its pill's icon.
+// The counters of the bar over the run: the flag credits show the stock's own count as the run spends
+// it, and every count keeps clear of its pill's icon.
 #include <gtest/gtest.h>
 
+#include "core/inventory_script.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
 #include "hud_fixture.h"
 
@@ -12,8 +15,30 @@ protected:
         bar = SpawnOnCanvas("TopBar");
         ASSERT_NE(bar, nullptr);
     }
+    std::string Credits() const { return bar->Find("Credits/Count")->Get<engine::widgets::Label>()->Text(); }
     engine::Object* bar = nullptr;
 };
+
+TEST_F(TopBarTest, TheCreditsFollowTheStocksCountWithinTwoSecondsOfGameTime) {
+    InventoryScript::SetCheckpoint(3);
+    Build();
+    Step();
+    EXPECT_EQ(Credits(), "3");
+    InventoryScript::UseCheckpoint();  // a return to the flag
+    ASSERT_EQ(InventoryScript::checkpoint, 2);
+    Step(15);
+    EXPECT_EQ(Credits(), "3");  // the next refresh is due 2 s after the last
+    Step(50);
+    EXPECT_EQ(Credits(), "2");
+    // With the clock stopped (the pause) the count waits.
+    InventoryScript::UpCheckpoint(4, false);
+    engine::Time::SetTimeScale(0);
+    Step(90);
+    EXPECT_EQ(Credits(), "2");
+    engine::Time::SetTimeScale(1);
+    Step(65);
+    EXPECT_EQ(Credits(), "6");
+}
 
 TEST_F(TopBarTest, EachCountStandsBesideItsIconsSquare) {
     Build();
