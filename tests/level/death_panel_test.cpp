@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/widgets/label.h"
 #include "hud_fixture.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
@@ -94,6 +95,18 @@ TEST_F(DeathPanelTest, TheCheckpointOfferDependsOnACheckpointAndACredit) {
         EXPECT_EQ(panel->checkBoard->ActiveSelf(), c.board);
         EXPECT_EQ(panel->checkCount->Text(), std::to_string(c.credits));
     }
+}
+
+TEST_F(DeathPanelTest, TheTapPromptFadesInAndOutWhileTheCountdownRuns) {
+    Build();
+    panel->Death();
+    Step();
+    const auto* prompt = panel->object().Find("Card/Tap")->Get<engine::widgets::Label>();
+    EXPECT_LT(prompt->color.a, 0.1f);
+    Seconds(1.2);
+    EXPECT_GT(prompt->color.a, 0.9f);
+    Seconds(1.25);
+    EXPECT_LT(prompt->color.a, 0.1f);
 }
 
 TEST_F(DeathPanelTest, APriceOutOfReachShowsInOrange) {
