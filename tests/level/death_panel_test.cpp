@@ -97,6 +97,29 @@ TEST_F(DeathPanelTest, TheCheckpointOfferDependsOnACheckpointAndACredit) {
     }
 }
 
+TEST_F(DeathPanelTest, TheWordOverTheFlagGoesThreeSecondsOfGameTimeAfterEachDeathsOffers) {
+    Build();
+    panel->object().SetActive(true);  // as a death shows it
+    InventoryScript::SetCheckpoint(2);
+    checks->SetCheckpoint(AddCheckpoint(6), true);
+    for (int death = 0; death < 2; ++death) {
+        SCOPED_TRACE(death);
+        panel->SetButtons(true);
+        Step();
+        Seconds(2.8);
+        EXPECT_TRUE(panel->checkBalloon->ActiveSelf());
+        engine::Time::SetTimeScale(0);  // a question over the panel holds it
+        Seconds(1);
+        EXPECT_TRUE(panel->checkBalloon->ActiveSelf());
+        engine::Time::SetTimeScale(1);
+        Seconds(0.3);
+        EXPECT_FALSE(panel->checkBalloon->ActiveSelf());
+        EXPECT_TRUE(panel->checkButton->object().ActiveInHierarchy()) << "the offer itself stays";
+        panel->DeathReset();
+        Step();
+    }
+}
+
 TEST_F(DeathPanelTest, TheTapPromptFadesInAndOutWhileTheCountdownRuns) {
     Build();
     panel->Death();
