@@ -1,5 +1,5 @@
-// The counters of the bar over the run: the flag credits show the stock's own count as the run spends
-// it, and every count keeps clear of its pill's icon.
+// The counters of the bar over the run: the flag credits and the coins show the stock's own counts as
+// the run spends them, and every count keeps clear of its pill's icon.
 #include <gtest/gtest.h>
 
 #include "core/inventory_script.h"
@@ -38,6 +38,20 @@ TEST_F(TopBarTest, TheCreditsFollowTheStocksCountWithinTwoSecondsOfGameTime) {
     engine::Time::SetTimeScale(1);
     Step(65);
     EXPECT_EQ(Credits(), "6");
+}
+
+TEST_F(TopBarTest, TheCoinsFollowTheStockWithoutAPulse) {
+    InventoryScript::SetCoin(120);
+    Build();
+    Step();
+    auto* count = bar->Find("Coins/Count");
+    EXPECT_EQ(count->Get<engine::widgets::Label>()->Text(), "120");
+    InventoryScript::UseCoin(50);  // a return to the flag paid in coins
+    for (int i = 0; i < 65; ++i) {
+        Step();
+        EXPECT_EQ(count->transform().LocalScale(), glm::vec3(1));
+    }
+    EXPECT_EQ(count->Get<engine::widgets::Label>()->Text(), "70");
 }
 
 TEST_F(TopBarTest, EachCountStandsBesideItsIconsSquare) {
