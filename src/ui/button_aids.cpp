@@ -1,6 +1,7 @@
 #include "ui/button_aids.h"
 
 #include "core/sound_manager.h"
+#include "engine/core/config.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "platform/url_opener.h"
@@ -34,4 +35,8 @@ void AssignClickSoundToButton::OnPointerUp(const engine::widgets::PointerEvent&)
 
 void OpenFacebookPage::Describe(engine::Type<OpenFacebookPage>& t) { t.Operation("Open", &OpenFacebookPage::Open); }
 
-void OpenFacebookPage::Open() { platform::UrlOpener::OpenSetting("social_page_url"); }
+void OpenFacebookPage::OnCreate() {
+    if (!engine::Config::Has(kSetting)) object().SetActive(false);
+}
+
+void OpenFacebookPage::Open() { platform::UrlOpener::OpenSetting(kSetting); }

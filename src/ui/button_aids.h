@@ -33,9 +33,15 @@ private:
     void OnCreate() override;
 };
 
-/// Opens the maker's social page (the `social_page_url` setting) in the platform's address opener.
+/// Opens the maker's social page (the `social_page_url` setting) in the platform's address opener. A
+/// button that carries it hides itself while the setting is unset: it would open nothing.
 class OpenFacebookPage : public engine::Component {
 public:
+    static constexpr const char* kSetting = "social_page_url";
+
     static void Describe(engine::Type<OpenFacebookPage>& t);
     void Open();
+
+protected:
+    void OnCreate() override;
 };

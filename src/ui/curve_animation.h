@@ -19,6 +19,8 @@ public:
 
     static void Describe(engine::Type<CurveAnimation>& t) {
         t.Field("type", &CurveAnimation::_type);
+        // Scene files name the component by `type`, so they set the same field as `kind`.
+        t.Field("kind", &CurveAnimation::_type);
         t.Field("curve", &CurveAnimation::_curve);
         t.Field("minValue", &CurveAnimation::_minValue);
         t.Field("maxValue", &CurveAnimation::_maxValue);

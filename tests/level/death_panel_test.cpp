@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/config.h"
+#include "engine/widgets/label.h"
 #include "hud_fixture.h"
 #include "level/share/screen_capture.h"
 #include "level/share/share_image.h"
@@ -95,6 +96,41 @@ TEST_F(DeathPanelTest, TheCheckpointOfferDependsOnACheckpointAndACredit) {
         EXPECT_EQ(panel->checkBoard->ActiveSelf(), c.board);
         EXPECT_EQ(panel->checkCount->Text(), std::to_string(c.credits));
     }
+}
+
+TEST_F(DeathPanelTest, TheWordOverTheFlagGoesThreeSecondsOfGameTimeAfterEachDeathsOffers) {
+    Build();
+    panel->object().SetActive(true);  // as a death shows it
+    InventoryScript::SetCheckpoint(2);
+    checks->SetCheckpoint(AddCheckpoint(6), true);
+    for (int death = 0; death < 2; ++death) {
+        SCOPED_TRACE(death);
+        panel->SetButtons(true);
+        Step();
+        Seconds(2.8);
+        EXPECT_TRUE(panel->checkBalloon->ActiveSelf());
+        engine::Time::SetTimeScale(0);  // a question over the panel holds it
+        Seconds(1);
+        EXPECT_TRUE(panel->checkBalloon->ActiveSelf());
+        engine::Time::SetTimeScale(1);
+        Seconds(0.3);
+        EXPECT_FALSE(panel->checkBalloon->ActiveSelf());
+        EXPECT_TRUE(panel->checkButton->object().ActiveInHierarchy()) << "the offer itself stays";
+        panel->DeathReset();
+        Step();
+    }
+}
+
+TEST_F(DeathPanelTest, TheTapPromptFadesInAndOutWhileTheCountdownRuns) {
+    Build();
+    panel->Death();
+    Step();
+    const auto* prompt = panel->object().Find("Card/Tap")->Get<engine::widgets::Label>();
+    EXPECT_LT(prompt->color.a, 0.1f);
+    Seconds(1.2);
+    EXPECT_GT(prompt->color.a, 0.9f);
+    Seconds(1.25);
+    EXPECT_LT(prompt->color.a, 0.1f);
 }
 
 TEST_F(DeathPanelTest, APriceOutOfReachShowsInOrange) {

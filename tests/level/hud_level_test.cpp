@@ -1,7 +1,9 @@
 // The HUD in a real level: a fall opens the death panel, which counts down and shares the snapshot
-// of where the knight fell; the power-up board slides in before the run and away at its start.
+// of where the knight fell; the power-up board slides in before the run, while the run-start button
+// beats, and away at its start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "level/hud/death_panel.h"
@@ -69,6 +71,16 @@ TEST_F(HudLevelTest, TheBoardSlidesInBeforeTheRunAndAwayAtItsStart) {
     EXPECT_TRUE(mgr.isActive);
     auto board = [&] { return mgr.PowerUpsBoard->Get<engine::widgets::RectTransform>()->anchoredPosition.y; };
     EXPECT_NEAR(board(), 10, 0.5f);
+    // The run-start button beats while it waits.
+    engine::Transform& start = Flow().startRunButton->transform();
+    float low = 2, high = 0;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        low = std::min(low, start.LocalScale().x);
+        high = std::max(high, start.LocalScale().x);
+    }
+    EXPECT_NEAR(low, 1.0f, 0.01f);
+    EXPECT_NEAR(high, 1.06f, 0.01f);
     Flow().BeginRun();
     Seconds(2);
     EXPECT_FALSE(mgr.isActive);

@@ -1,6 +1,7 @@
 // The daily gift on the shipped map: the row of seven days on the internet clock, a missed day, the
 // row starting again, a doubled day, the same day after a relaunch, the countdown, and a moved device
 // clock under a time service.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -229,6 +230,26 @@ TEST_F(DailyGiftTest, TheDoubleButtonShrinksAwayOnceTheGiftIsTakenAndComesBackWh
     EXPECT_TRUE(button.ActiveInHierarchy());
     EXPECT_GE(button.transform().LocalScale().x, 1.0f);
     EXPECT_TRUE(g.videoDoubleButton->IsInteractable());
+}
+
+TEST_F(DailyGiftTest, CollectBeatsOnlyWhileThereIsAGiftToTake) {
+    Load();
+    DailyReward& g = Gift();
+    engine::Transform& collect = g.giftCollectButton->transform();
+    Clock(At(1));
+    g.OpenScreen();
+    float low = 2, high = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        low = std::min(low, collect.LocalScale().x);
+        high = std::max(high, collect.LocalScale().x);
+    }
+    EXPECT_GT(high - low, 0.03f) << "it beats while the gift waits";
+    g.Collect();
+    Step();
+    const float taken = collect.LocalScale().x;
+    Seconds(1);
+    EXPECT_EQ(collect.LocalScale().x, taken) << "taken, it stands still";
 }
 
 TEST_F(DailyGiftTest, AWatchedVideoDoublesTheFourthDaysGiftAndShowsTheDoubledAmount) {

@@ -6,6 +6,7 @@
 #include "core/player_prefs.h"
 #include "core/pref_keys.h"
 #include "core/world_database.h"
+#include "level/traps/random_sprite.h"
 #include "menus/startup/king_loading_speak_loading.h"
 #include "menus_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(MenusTest, TheTutorialIsMarkedEnteredAndHasNoCurrentLevel) {
     EXPECT_EQ(LoadedNames(), (std::vector<std::string>{"Tutorial", "LevelBase"}));
 }
 
-TEST_F(MenusTest, TheLoadingSceneShowsATipARemarkAndAWarmTint) {
+TEST_F(MenusTest, TheLoadingSceneShowsATipARemarkAPanelOfTheStoryAndAWarmTint) {
     ASSERT_NE(eng.world().LoadSceneNow("Mundo"), nullptr);
     LoadScript::LoadScene("Tutorial");
     ASSERT_TRUE(StepUntilLoaded("loadScene"));
@@ -124,6 +125,16 @@ TEST_F(MenusTest, TheLoadingSceneShowsATipARemarkAndAWarmTint) {
         if (king->speaks[i]->ActiveSelf()) shown = static_cast<int>(i), ++count;
     EXPECT_EQ(count, 1);
     EXPECT_EQ(shown, std::min(static_cast<int>(king->chooseSpeak), static_cast<int>(king->speaks.size()) - 1));
+
+    // A panel of the story, drawn from the intro's own.
+    auto* story = eng.world().FindOfType<RandomSprite>();
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(story->collection, nullptr);
+    ASSERT_EQ(story->collection->Length(), 4);
+    bool known = false;
+    for (int i = 0; i < story->collection->Length(); ++i)
+        known = known || story->image->sprite == story->collection->GetAt(i);
+    EXPECT_TRUE(known);
     EXPECT_TRUE(StepUntilLoaded("Tutorial"));
 }
 

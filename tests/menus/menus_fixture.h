@@ -22,6 +22,7 @@
 #include "engine/time/time.h"
 #include "engine/widgets/register.h"
 #include "game_content_fixture.h"
+#include "level/register.h"
 #include "menus/register.h"
 #include "menus/startup/load_script.h"
 #include "platform/register.h"
@@ -40,6 +41,7 @@ protected:
         RegisterServiceTypes();
         ui::RegisterUiTypes();
         menus::RegisterMenuTypes();
+        level::RegisterLevelTypes();  // the loading scene's random story panel
         platform::InstallPlatform(eng);
         engine::InstallWidgets(eng);
         std::vector<std::string> build;

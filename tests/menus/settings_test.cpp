@@ -14,6 +14,7 @@
 #include "services/game_center_manager.h"
 #include "services/game_center_register_control.h"
 #include "settings_fixture.h"
+#include "ui/button_aids.h"
 #include "ui/menu_input.h"
 #include "ui/size_animations.h"
 
@@ -257,6 +258,28 @@ TEST_F(SettingsWindowTest, SwitchesFollowedByTheLittleKnightAndTheSoundHub) {
     Press(kPanel + "/Grid/Music");
     EXPECT_FALSE(Settings::MusicOff());
     EXPECT_EQ(picture(kOptions + "/LittleKnight/Body"), mascot->BodySprites[0]);
+}
+
+TEST_F(SettingsWindowTest, TheMusicPlanksNextSoundIsTheOneOfTheStateItLeadsTo) {
+    Settings::SetMusicOff(true);
+    Open();
+    tab->Interact();
+    Press(kMain + "/Options");
+    auto* toggle = At(kPanel + "/Grid/Music").Get<TwiceScript>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->sound && toggle->sound2);
+    EXPECT_EQ(toggle->numero, -1) << "off at the start: the next press sounds the music coming back";
+    Press(kPanel + "/Grid/Music");
+    EXPECT_FALSE(Settings::MusicOff());
+    EXPECT_EQ(toggle->numero, 1);
+    // A press that slid off the plank sounded and switched nothing; the next switch sets it right.
+    toggle->OnPointerDown({});
+    EXPECT_EQ(toggle->numero, -1);
+    Press(kPanel + "/Grid/Music");
+    EXPECT_TRUE(Settings::MusicOff());
+    EXPECT_EQ(toggle->numero, -1);
+    // Its click stays quiet: the two sounds take its place.
+    EXPECT_FALSE(At(kPanel + "/Grid/Music").Get<AssignClickSoundToButton>()->Enabled());
 }
 
 TEST_F(SettingsWindowTest, InvincibleShowsItsOwnPictureNamesItselfAndTellsTheScene) {

@@ -1,12 +1,16 @@
-// The statistics tab's numbers, the credits roll's pace and loop, and the daily challenge slots.
+// The statistics tab's numbers, the credits roll's pace and loop with the button to the maker's page,
+// and the daily challenge slots.
 #include "core/date_time.h"
 #include "core/extension_methods.h"
 #include "core/pref_keys.h"
 #include "core/world_database.h"
+#include "engine/core/config.h"
 #include "engine/render/screen.h"
 #include "menus/settings/challenges.h"
 #include "menus/settings/credit_screen_gui.h"
+#include "platform/url_opener.h"
 #include "settings_fixture.h"
+#include "ui/button_aids.h"
 
 using Ledgerwick::PlayerPrefs;
 
@@ -112,6 +116,40 @@ TEST_F(SettingsWindowTest, CreditsNameTheLibrariesAndTheFontWithItsLicence) {
     for (const char* name : {"SDL 2", "OpenGL ES 3.0", "Bullet Physics", "OpenAL Soft", "yaml-cpp", "FreeType",
                              "League Spartan", "SIL Open Font License 1.1"})
         EXPECT_NE(all.find(name), std::string::npos) << name;
+}
+
+class MakersPageTest : public SettingsWindowTest {
+protected:
+    void TearDown() override {
+        platform::UrlOpener::SetLauncher({});
+        engine::Config::Set(OpenFacebookPage::kSetting, "");
+        SettingsWindowTest::TearDown();
+    }
+    void ShowCredits(const std::string& address) {
+        engine::Config::Set(OpenFacebookPage::kSetting, address);
+        platform::UrlOpener::SetLauncher([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        Open();
+        tab->Interact();
+        tab->Credits();
+        Step();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(MakersPageTest, UnsetTheCreditsShowNoButtonForIt) {
+    ShowCredits("");
+    EXPECT_TRUE(Shown("Window/Credits/Back"));
+    EXPECT_FALSE(Shown("Window/Credits/Social"));
+}
+
+TEST_F(MakersPageTest, SetItsButtonOpensItInTheBrowser) {
+    ShowCredits("https://example.com/brackenholt");
+    ASSERT_TRUE(Shown("Window/Credits/Social"));
+    Press("Window/Credits/Social");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/brackenholt"});
 }
 
 class ChallengesTest : public SettingsWindowTest {

@@ -1,6 +1,8 @@
 // The world map's hub: the ring of screens, entering and leaving the castles with and without stars,
 // the grants of a first visit, stepping the stage window through a world's icons, and the castle's chapter
 // arrows, bullets and hero portrait.
+#include <algorithm>
+
 #include "core/current_stars.h"
 #include "core/inventory_script.h"
 #include "core/pref_keys.h"
@@ -408,6 +410,18 @@ TEST_F(MapTest, InsideTheCastleArrowsPageTheChaptersAndTheRibbonShowsEachChapter
     prev->Get<engine::widgets::Button>()->Press();
     Seconds(1);
     EXPECT_EQ(hub.chapterIndex, 4);
+    // Each arrow's picture nudges outwards, its own way, while the button stays put for the finger.
+    const glm::vec3 prevAt = prev->transform().LocalPosition(), nextAt = next->transform().LocalPosition();
+    float prevOut = 0, nextOut = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        prevOut = std::max(prevOut, 32 - prev->Find("Icon")->transform().LocalPosition().x);
+        nextOut = std::max(nextOut, next->Find("Icon")->transform().LocalPosition().x + 32);
+    }
+    EXPECT_GT(prevOut, 5.0f);
+    EXPECT_GT(nextOut, 5.0f);
+    EXPECT_EQ(prev->transform().LocalPosition(), prevAt);
+    EXPECT_EQ(next->transform().LocalPosition(), nextAt);
     // A window over the map takes the arrows away.
     MenuInput::SetStopAllInteraction(true);
     Step();

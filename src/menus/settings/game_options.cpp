@@ -46,6 +46,7 @@ void GameOptions::Describe(engine::Type<GameOptions>& t) {
     t.Field("check", &GameOptions::check);
     t.Field("uncheck", &GameOptions::uncheck);
     t.Field("qualityName", &GameOptions::qualityName);
+    t.Field("musicToggle", &GameOptions::musicToggle);
     t.Field("OnInvincibleMode", &GameOptions::OnInvincibleMode);
     t.Operation("MusicIcon", &GameOptions::MusicIcon);
     t.Operation("SoundIcon", &GameOptions::SoundIcon);
@@ -76,8 +77,14 @@ void GameOptions::RefreshMascot() {
     if (littleKnight) littleKnight->SetLittleKnight();
 }
 
+// The toggle's first sound is the one of switching off: it is due while the music plays.
+void GameOptions::SyncMusicToggle() {
+    if (musicToggle) musicToggle->numero = Settings::MusicOff() ? -1 : 1;
+}
+
 void GameOptions::OnEnable() {
     SetSwitch(musicIcon, Settings::MusicOff());
+    SyncMusicToggle();
     SetSwitch(sfxIcon, Settings::SFXOff());
     SetSwitch(balloonIcon, Settings::DialogsOff());
     SetPicture(switchControl, PairPicture(&GameplayData::ControllerSprites, Settings::InvertedControls() ? 1 : 0));
@@ -96,6 +103,8 @@ void GameOptions::MusicIcon() {
     Settings::SetMusicOff(!Settings::MusicOff());
     SetSwitch(musicIcon, Settings::MusicOff());
     if (SoundManager* hub = SoundManager::instance.Get()) hub->SetIsMusicMute(Settings::MusicOff());
+    // After a press that slid off the plank (a sound and no switch) the sounds follow the state again.
+    SyncMusicToggle();
     RefreshMascot();
     Keep();
 }

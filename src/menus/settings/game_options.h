@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "menus/settings/boolean_event.h"
+#include "ui/button_aids.h"
 
 class littleKnightScript;
 
@@ -24,6 +25,9 @@ public:
     /// The music, effects and balloon switches' on and off pictures.
     std::shared_ptr<engine::render::Sprite> check, uncheck;
     engine::Ref<engine::widgets::Label> qualityName;
+    /// The music plank's two sounds, when it has them: the next press plays the one of the state it
+    /// leads to, whatever the saved setting was at the start.
+    engine::Ref<TwiceScript> musicToggle;
     /// Raised with the invincible mode's state at the first run and at every change.
     BooleanEvent OnInvincibleMode;
     /// The quality cycle goes down while set.
@@ -51,4 +55,5 @@ protected:
 private:
     void RefreshMascot();
     void SetSwitch(const engine::Ref<engine::widgets::Image>& icon, bool off);
+    void SyncMusicToggle();
 };
