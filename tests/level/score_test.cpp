@@ -9,8 +9,10 @@
 #include "core/world_database.h"
 #include "engine/assets/assets.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget_system.h"
 #include "level/hud/balloon_script.h"
 #include "level/hud/combo_counter.h"
+#include "level/hud/death_panel.h"
 #include "level/hud/king_control.h"
 #include "level/hud/victory_control.h"
 #include "level/knight/knight_lines.h"
@@ -302,9 +304,19 @@ TEST_F(ScoreTest, TheAdviceComesAfterAFallAndNeverWithDialogsOff) {
     king.ShowAdviceKing();
     EXPECT_FALSE(king.kingAdvice->object().ActiveSelf());
     Settings::SetDialogsOff(false);
+    Hub().DeathPanel->object().SetActive(true);
     king.ShowAdviceKing();
     EXPECT_TRUE(king.kingAdvice->object().ActiveSelf());
     EXPECT_FALSE(king.adviceText->Text().empty());
+    // It comes over the death panel that it follows, not under its dimmed backdrop and card.
+    const auto labels = engine::widgets::WidgetSystem::Current()->VisibleLabels();
+    auto drawn = [&](const std::string& text) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i].text == text) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_GT(drawn(king.adviceText->PlainText()), drawn("Distance left"));
+    EXPECT_GE(drawn("Distance left"), 0);
     king.HideAdviceKing();
     EXPECT_FALSE(king.wasDead);
 }
