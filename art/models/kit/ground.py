@@ -252,6 +252,22 @@ def carrying_platform():
     return g
 
 
+def stone_platform():
+    """A flat stepping stone, 2.4 long and 0.4 thick, mossy on top: it sinks when stood on."""
+    g = Geometry()
+    L = 2.4
+    # Three blocks of rough grey stone, a little uneven in height, with a cap of moss.
+    for i, (w, h) in enumerate(((0.82, 0.4), (0.78, 0.36), (0.8, 0.4))):
+        x = -L / 2 + 0.02 + sum(b for b, _ in ((0.82, 0), (0.78, 0), (0.8, 0))[:i]) + w / 2
+        tone = C["rock"] if i % 2 == 0 else mix(C["rock"], C["rock_dark"], 0.35)
+        g.add(slab((w - 0.04, h, DEPTH - 0.1), tone, (x, -h / 2, 0), 0.07, side=tone, bottom=C["rock_dark"],
+                   edge=mix(C["rock"], C["cloud"], 0.25)))
+    g.add(slab((L - 0.3, 0.06, DEPTH - 0.5), C["moss"], (0, 0.01, 0.1), 0.03, side=C["moss"], bottom=C["leaf_dark"]))
+    for x, y, r in ((-0.7, -0.22, 0.08), (0.15, -0.16, 0.06), (0.8, -0.25, 0.07)):
+        g.add(flat(ngon(x, y, r, 5, 0.4), FRONT + 0.04, C["rock_dark"]))
+    return g
+
+
 def bridge_plank():
     """One unit of rope bridge: a plank bound by two ropes underneath."""
     g = Geometry()
@@ -279,6 +295,7 @@ def main(folder):
     save("belt_band", belt_band())
     save("platform_falling", falling_platform())
     save("platform_moving", carrying_platform())
+    save("platform_stone", stone_platform())
     save("bridge_plank", bridge_plank())
 
 
