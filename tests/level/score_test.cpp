@@ -91,8 +91,16 @@ TEST_F(ScoreTest, PickupsInTheLevelChainAndAFallEndsTheChainAtOnce) {
 
 TEST_F(ScoreTest, TheBannerRisesAtEachTierOnly) {
     StartLevel("w1c0c0l2");
-    Ready();
+    Step();
     ComboBanner& banner = *Combo().banner;
+    // Never seen before a tier is reached: not even shrinking away as the level opens.
+    const engine::Transform& shown = banner.anim->transform();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(shown.LocalScale().x, 0.0f) << "frame " << i;
+        Step();
+    }
+    Ready();
+    EXPECT_EQ(shown.LocalScale().x, 0.0f);
     ASSERT_EQ(banner.comboLimits, (std::vector<int32_t>{5, 10, 20, 30}));
     const std::vector<std::pair<int, int>> tiers = {{4, 0}, {5, 1}, {7, 1}, {10, 2}, {19, 2}, {20, 3}};
     int picked = 0;
@@ -104,8 +112,12 @@ TEST_F(ScoreTest, TheBannerRisesAtEachTierOnly) {
         EXPECT_EQ(banner.comboNumber, tier) << "a chain of " << length;
     }
     EXPECT_EQ(banner.tierText->Text(), "SUPERB!");
+    Step(10);
+    EXPECT_GT(shown.LocalScale().x, 0.5f);
     Combo().EndCombo();
     EXPECT_EQ(banner.comboNumber, 0);
+    Step(30);  // it shrinks away
+    EXPECT_EQ(shown.LocalScale().x, 0.0f);
 }
 
 TEST_F(ScoreTest, ARestartFromTheStartCarriesNoChainIntoTheNextAttempt) {
