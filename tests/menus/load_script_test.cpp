@@ -35,6 +35,8 @@ TEST_F(MenusTest, ALevelLoadsWithItsBaseBehindOneLoadingScene) {
     }
     ASSERT_TRUE(Loaded("Castle"));
     EXPECT_TRUE(Loaded("LevelBase"));
+    // The loading screen goes in the frame the level comes in: no frame draws it over the level.
+    EXPECT_FALSE(Loaded("loadScene"));
     ASSERT_FALSE(fills.empty());
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
     EXPECT_FLOAT_EQ(fills.back(), 1.0f);

@@ -194,18 +194,23 @@ void World::ProcessLoads() {
             }
         }
     }
-    // Activation keeps the order of the requests: a load waits for the ones before it.
-    std::vector<std::shared_ptr<AsyncOperation>> group;
+    // Activation keeps the order of the requests: a load waits for the ones before it, and an unload
+    // asked for after a group of loads comes once they are active, in the same frame, so that no frame
+    // shows both what goes and what comes (a loading screen over the level it loaded).
+    std::vector<std::shared_ptr<AsyncOperation>> group, after;
     for (auto& op : ops_) {
         if (op->done_) continue;
         if (op->unload_) {
-            if (!group.empty()) break;
+            if (!group.empty()) {
+                after.push_back(op);
+                continue;
+            }
             if (Scene* s = SceneByName(op->name_)) Unload(*s);
             op->done_ = true;
             op->progress_ = 1;
             continue;
         }
-        if (op->stage_ < 2 || !op->allowSceneActivation) break;
+        if (!after.empty() || op->stage_ < 2 || !op->allowSceneActivation) break;
         group.push_back(op);
     }
     if (!group.empty()) {
@@ -229,6 +234,11 @@ void World::ProcessLoads() {
         }
         for (size_t i = 0; i < group.size(); ++i)
             if (activated[i]->IsLoaded()) sceneLoaded.Raise(*activated[i], group[i]->mode_);
+        for (auto& op : after) {
+            if (Scene* s = SceneByName(op->name_)) Unload(*s);
+            op->done_ = true;
+            op->progress_ = 1;
+        }
     }
     std::erase_if(ops_, [](const std::shared_ptr<AsyncOperation>& op) { return op->done_; });
     const size_t before = scenes_.size();

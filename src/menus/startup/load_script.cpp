@@ -167,8 +167,8 @@ engine::Routine LoadScript::Loading() {
     }
     if (progressBar) progressBar->SetFillAmount(1);
     for (auto& op : asyncLoad) op->allowSceneActivation = true;
-    // A single-mode scene replaces this one on activation, and this routine ends with it.
-    while (!asyncLoad.front()->IsDone()) co_await engine::NextFrame{};
-    engine::World::Current().UnloadSceneAsync(LOADSCENE_NAME);
+    // This scene goes in the frame the loaded ones come in (a single-mode scene replaces it anyway),
+    // and this routine ends with it.
     engine::Info("Finish Loading || {}", Elapsed());
+    engine::World::Current().UnloadSceneAsync(LOADSCENE_NAME);
 }
