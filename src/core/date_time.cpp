@@ -1,5 +1,6 @@
 #include "core/date_time.h"
 
+#include "engine/core/calendar.h"
 #include "engine/core/device.h"
 
 namespace core {
@@ -8,26 +9,11 @@ constexpr uint64_t kKindLocal = 0x8000000000000000ull, kKindUtc = 0x400000000000
 constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
 constexpr int64_t kTicksCeiling = 0x4000000000000000ll;
 
-// Days from 0001-01-01 to a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306;  // days since 0000-03-01 shifted to 0001-01-01
-}
+// 0001-01-01, where the ticks start, as days from 1970-01-01.
+const int64_t kFirstDay = engine::DaysFromCivil(1, 1, 1);
 
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-    z += 306;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+engine::CivilDate DateOfTicks(int64_t ticks) {
+    return engine::CivilFromDays(ticks / TimeSpan::TicksPerDay + kFirstDay);
 }
 
 int64_t OffsetTicksAtUtc(int64_t utcTicks) {
@@ -43,7 +29,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
         return std::nullopt;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     if (day < 1 || day > kDays[month - 1] + (month == 2 && leap)) return std::nullopt;
-    const int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1, 1, 1);
+    const int64_t days = engine::DaysFromCivil(year, month, day) - kFirstDay;
     return DateTime{days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
                         second * TimeSpan::TicksPerSecond,
                     kind};
@@ -67,21 +53,9 @@ DateTime DateTime::ToLocalTime() const {
     return {ticks + OffsetTicksAtUtc(ticks), DateTimeKind::Local};
 }
 
-int DateTime::Year() const {
-    int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay + DaysFromCivil(1, 1, 1), y, m, d);
-    return y;
-}
-int DateTime::Month() const {
-    int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay + DaysFromCivil(1, 1, 1), y, m, d);
-    return m;
-}
-int DateTime::Day() const {
-    int y, m, d;
-    CivilFromDays(ticks / TimeSpan::TicksPerDay + DaysFromCivil(1, 1, 1), y, m, d);
-    return d;
-}
+int DateTime::Year() const { return static_cast<int>(DateOfTicks(ticks).year); }
+int DateTime::Month() const { return DateOfTicks(ticks).month; }
+int DateTime::Day() const { return DateOfTicks(ticks).day; }
 
 int64_t DateTime::ToBinary() const {
     if (kind == DateTimeKind::Local) {

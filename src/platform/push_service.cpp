@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/calendar.h"
 #include "engine/core/device.h"
 #include "engine/core/fault.h"
 #include "engine/core/folders.h"
@@ -180,39 +181,15 @@ constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp + (mp < 10 ? 3 : -9);
-    y = yoe + era * 400 + (m <= 2);
-}
-
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
 
 std::string PushService::SendAfterText(int64_t seconds) {
     const int64_t days = FloorDiv(seconds, 86400), rest = seconds - days * 86400;
-    int64_t y = 0, m = 0, d = 0;
-    CivilFromDays(days, y, m, d);
-    const int64_t weekday = ((days % 7) + 11) % 7;  // 1970-01-01 was a Thursday
-    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02}", kDays[weekday], d, kMonths[m - 1], y, rest / 3600,
-                       rest / 60 % 60, rest % 60);
+    const engine::CivilDate date = engine::CivilFromDays(days);
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02}", kDays[engine::WeekdayOfDays(days)], date.day,
+                       kMonths[date.month - 1], date.year, rest / 3600, rest / 60 % 60, rest % 60);
 }
 
 std::optional<int64_t> PushService::ReadSendAfter(const std::string& text) {
@@ -225,10 +202,8 @@ std::optional<int64_t> PushService::ReadSendAfter(const std::string& text) {
     int m = 0;
     while (m < 12 && std::string(kMonths[m]) != month) ++m;
     if (m == 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59 || hh < 0 || mm < 0 || ss < 0) return std::nullopt;
-    const int64_t days = DaysFromCivil(y, m + 1, d);
-    int64_t cy = 0, cm = 0, cd = 0;
-    CivilFromDays(days, cy, cm, cd);
-    if (cd != d) return std::nullopt;  // 31 April and the like
+    const int64_t days = engine::DaysFromCivil(y, m + 1, d);
+    if (engine::CivilFromDays(days).day != d) return std::nullopt;  // 31 April and the like
     const int64_t seconds = days * 86400 + hh * 3600 + mm * 60 + ss;
     if (SendAfterText(seconds) != text) return std::nullopt;  // a weekday that does not go with the date
     return seconds;
