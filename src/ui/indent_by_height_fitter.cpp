@@ -7,7 +7,11 @@ void IndentByHeightFitter::OnFrame(float) {
     if (!rt) return;
     glm::vec2 size{0};
     if (object().Parent())
-        if (auto* p = object().Parent()->Get<engine::widgets::RectTransform>()) size = p->Size();
+        if (auto* p = object().Parent()->Get<engine::widgets::RectTransform>()) {
+            // Before the parent's first layout its size is not known: the rectangle keeps the scene's.
+            if (!p->LaidOut()) return;
+            size = p->Size();
+        }
     const float w = size.x, h = size.y;
     const float inset = h + border;
     const bool left = m_Edge == Edge::Left;

@@ -2,6 +2,8 @@
 // the run spends them, and every count keeps clear of its pill's icon.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/inventory_script.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/rect_transform.h"
@@ -54,16 +56,20 @@ TEST_F(TopBarTest, TheCoinsFollowTheStockWithoutAPulse) {
     EXPECT_EQ(count->Get<engine::widgets::Label>()->Text(), "70");
 }
 
-TEST_F(TopBarTest, EachCountStandsBesideItsIconsSquare) {
+TEST_F(TopBarTest, EachCountStandsBesideItsIconsSquareFromTheFirstFrame) {
     Build();
-    Step(2);
-    for (const char* pill : {"Coins", "Credits"}) {
-        SCOPED_TRACE(pill);
-        const auto whole = bar->Find(pill)->Get<engine::widgets::RectTransform>()->CanvasRect();
-        const auto count = bar->Find(std::string(pill) + "/Count")->Get<engine::widgets::RectTransform>()->CanvasRect();
-        const float height = whole.max.y - whole.min.y;
-        EXPECT_NEAR(count.min.x, whole.min.x + height - 6, 0.01f);
-        EXPECT_NEAR(count.max.x, whole.max.x - 6, 0.01f);
+    // The first frame too: before the pill's first layout the fitter leaves the count where it stands.
+    for (int frame = 1; frame <= 2; ++frame) {
+        Step();
+        for (const char* pill : {"Coins", "Credits"}) {
+            SCOPED_TRACE(std::string(pill) + " at frame " + std::to_string(frame));
+            const auto whole = bar->Find(pill)->Get<engine::widgets::RectTransform>()->CanvasRect();
+            const auto count =
+                bar->Find(std::string(pill) + "/Count")->Get<engine::widgets::RectTransform>()->CanvasRect();
+            const float height = whole.max.y - whole.min.y;
+            EXPECT_NEAR(count.min.x, whole.min.x + height - 6, 0.01f);
+            EXPECT_NEAR(count.max.x, whole.max.x - 6, 0.01f);
+        }
     }
 }
 

@@ -44,6 +44,8 @@ public:
     glm::vec2 ScreenToLocal(glm::vec2 pixel) const;
     /// Pixels per canvas unit of the canvas it is on (1 before the first layout).
     float CanvasScale() const { return canvasScale_; }
+    /// False until the layout has placed it once: its rectangle is not known yet.
+    bool LaidOut() const { return laidOutFrame_ != 0; }
     Canvas* GetCanvas() const;
 
     /// Moves the pivot to a screen pixel by changing anchoredPosition (a dragged button).
