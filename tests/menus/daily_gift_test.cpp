@@ -39,6 +39,13 @@ protected:
         InternetDateTime::OnWorldClockFinished.Raise(Result(t));
         Step();
     }
+    /// The map loaded, the clocks at noon of day `d`, and the gift's screen opened.
+    DailyReward& OpenOnDay(int d) {
+        Load();
+        Clock(At(d));
+        Gift().OpenScreen();
+        return Gift();
+    }
     int64_t Stock(ConsumableType t) {
         switch (t) {
             case ConsumableType::Coin:
@@ -203,11 +210,8 @@ TEST_F(DailyGiftTest, AGiftWaitingAfterTheFirstNinetySecondsOpensItselfUnlessAno
 }
 
 TEST_F(DailyGiftTest, TheDoubleButtonShrinksAwayOnceTheGiftIsTakenAndComesBackWholeTheNextDay) {
-    Load();
-    DailyReward& g = Gift();
+    DailyReward& g = OpenOnDay(1);
     engine::Object& button = g.videoDoubleButton->object();
-    Clock(At(1));
-    g.OpenScreen();
     Seconds(0.5);
     EXPECT_TRUE(button.ActiveInHierarchy());
     EXPECT_TRUE(g.videoDoubleButton->IsInteractable());
@@ -233,11 +237,8 @@ TEST_F(DailyGiftTest, TheDoubleButtonShrinksAwayOnceTheGiftIsTakenAndComesBackWh
 }
 
 TEST_F(DailyGiftTest, CollectBeatsOnlyWhileThereIsAGiftToTake) {
-    Load();
-    DailyReward& g = Gift();
+    DailyReward& g = OpenOnDay(1);
     engine::Transform& collect = g.giftCollectButton->transform();
-    Clock(At(1));
-    g.OpenScreen();
     float low = 2, high = 0;
     for (int i = 0; i < 60; ++i) {
         Step();
