@@ -202,10 +202,9 @@ std::optional<int64_t> PushService::ReadSendAfter(const std::string& text) {
     int m = 0;
     while (m < 12 && std::string(kMonths[m]) != month) ++m;
     if (m == 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59 || hh < 0 || mm < 0 || ss < 0) return std::nullopt;
-    const int64_t days = engine::DaysFromCivil(y, m + 1, d);
-    if (engine::CivilFromDays(days).day != d) return std::nullopt;  // 31 April and the like
-    const int64_t seconds = days * 86400 + hh * 3600 + mm * 60 + ss;
-    if (SendAfterText(seconds) != text) return std::nullopt;  // a weekday that does not go with the date
+    const int64_t seconds = engine::DaysFromCivil(y, m + 1, d) * 86400 + hh * 3600 + mm * 60 + ss;
+    // Written back, it must read the same: no 31 April, no weekday that does not go with the date.
+    if (SendAfterText(seconds) != text) return std::nullopt;
     return seconds;
 }
 
